@@ -1,0 +1,56 @@
+#pragma once
+// The application object: what the game does from the moment the host creates it
+// until the first scene runs, and when the app goes to the background and comes back.
+// It owns the process-wide values and the sprite-sheet cache; the host owns the
+// director and the services and outlives it.
+
+#include <functional>
+#include <memory>
+
+#include "globals/AudioLevels.h"
+#include "globals/SceneContext.h"
+
+namespace zuka {
+
+// What the drawing surface is asked to have.
+struct SurfaceAttributes {
+  int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8, multisamplingCount = 0;
+};
+
+class Application {
+ public:
+  using SceneFactory = std::function<std::unique_ptr<Scene>(SceneContext&)>;
+
+  Application(Director& director, ServiceSet services, AppConfig config);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // The screen the launch sequence runs first (the loading screen by default).
+  void setFirstScene(SceneFactory factory) { firstScene_ = std::move(factory); }
+
+  static SurfaceAttributes surfaceAttributes() { return {}; }
+  // The launch sequence; runs once per application object. Always true.
+  bool applicationDidFinishLaunching();
+  void applicationDidEnterBackground();
+  void applicationWillEnterForeground();
+
+  ProcessValues& values() { return values_; }
+  SpriteFrameCache& frames() { return frames_; }
+  AudioLevels& audioLevels() { return levels_; }
+  SceneContext& context() { return context_; }
+  const AppConfig& config() const { return config_; }
+
+ private:
+  Director& director_;
+  ServiceSet services_;
+  AppConfig config_;
+  ProcessValues values_;
+  SpriteFrameCache frames_;
+  AudioLevels levels_;
+  SceneContext context_;
+  SceneFactory firstScene_;
+  bool launched_ = false;
+};
+
+}  // namespace zuka

@@ -1,0 +1,18 @@
+#pragma once
+// Fitting the 640 x 1136 portrait design to a frame of any shape: the layout values
+// scenes place their content by, and the resolution policy the engine is given.
+
+#include "globals/ProcessValues.h"
+#include "platform/core/Director.h"
+
+namespace zuka {
+
+struct Layout {
+  LayoutValues values;
+  ResolutionPolicy policy;
+};
+
+// The layout for a frame of `frame` pixels (both sides above 0).
+Layout computeLayout(Size frame);
+
+}  // namespace zuka

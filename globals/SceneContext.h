@@ -1,0 +1,33 @@
+#pragma once
+// What every screen is built with: the director, the services, the process-wide values,
+// the sprite-sheet cache and the deployment configuration. All are owned by the
+// application object and outlive every scene.
+
+#include <string>
+
+#include "globals/ProcessValues.h"
+#include "platform/core/Director.h"
+#include "platform/core/Services.h"
+#include "platform/core/SpriteSheet.h"
+
+namespace zuka {
+
+// Values of the deployment, not of the player: set by the host's configuration.
+struct AppConfig {
+  std::string viewTitle = "Zuka";
+  std::string storePage = "https://play.google.com/store/apps/details?id=org.zuka.memory";
+  std::string developerPage = "https://play.google.com/store/apps/dev?id=zuka";
+  std::string privacyPolicyPage = "https://zuka.example.org/privacy";
+  std::string analyticsClass = "org/zuka/memory/Analytics";
+  std::string activityClass = "org/zuka/memory/ZukaActivity";
+};
+
+struct SceneContext {
+  Director& director;
+  ServiceSet services;
+  ProcessValues& values;
+  SpriteFrameCache& frames;
+  const AppConfig& config;
+};
+
+}  // namespace zuka

@@ -1,0 +1,112 @@
+#include "hosts/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+namespace zuka {
+
+namespace {
+
+bool parseNumber(std::string_view s, double& out) {
+  if (s.empty()) return false;
+  if (s.front() == '+') s.remove_prefix(1);
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
+}
+
+std::vector<std::string_view> words(std::string_view line) {
+  std::vector<std::string_view> out;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+    if (i > start) out.push_back(line.substr(start, i - start));
+  }
+  return out;
+}
+
+struct Shape {
+  ScriptCommand::Kind kind;
+  int arguments;  // 2: a point; 1: one word; 0: none
+};
+
+const std::map<std::string_view, Shape>& commands() {
+  using K = ScriptCommand::Kind;
+  static const std::map<std::string_view, Shape> table = {
+      {"tap", {K::Tap, 2}},
+      {"down", {K::Down, 2}},
+      {"move", {K::Move, 2}},
+      {"up", {K::Up, 2}},
+      {"cancel", {K::Cancel, 0}},
+      {"key", {K::KeyBack, 1}},
+      {"background", {K::Background, 0}},
+      {"foreground", {K::Foreground, 0}},
+      {"host", {K::Host, 1}},
+      {"dump", {K::Dump, 0}},
+      {"shot", {K::Shot, 1}},
+      {"quit", {K::Quit, 0}},
+  };
+  return table;
+}
+
+bool knownHostCallback(std::string_view name) {
+  return name == "volumeOn" || name == "volumeOff" || name == "saveShareCallback";
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std::string& error) {
+  std::vector<ScriptCommand> out;
+  double previous = 0;
+  int number = 0;
+  auto fail = [&](const std::string& why) {
+    error = "line " + std::to_string(number) + ": " + why;
+    return std::nullopt;
+  };
+  while (!text.empty()) {
+    ++number;
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    const std::vector<std::string_view> w = words(line);
+    if (w.empty()) continue;
+
+    double t = 0;
+    if (!parseNumber(w[0], t) || t < 0) return fail("\"" + std::string(w[0]) + "\" is not a time in seconds");
+    const bool relative = w[0].front() == '+';
+    const double at = relative ? previous + t : t;
+    if (at + 1e-9 < previous) return fail("the time goes back before the previous line's");
+    if (w.size() < 2) return fail("a time with no command");
+
+    auto shape = commands().find(w[1]);
+    if (shape == commands().end()) return fail("unknown command \"" + std::string(w[1]) + "\"");
+    const int expected = shape->second.arguments;
+    if (static_cast<int>(w.size()) - 2 != expected)
+      return fail("\"" + std::string(w[1]) + "\" takes " + std::to_string(expected) + " argument(s)");
+
+    ScriptCommand c;
+    c.time = at;
+    c.kind = shape->second.kind;
+    c.line = number;
+    if (expected == 2) {
+      double x = 0, y = 0;
+      if (!parseNumber(w[2], x) || !parseNumber(w[3], y)) return fail("the point is not two numbers");
+      c.point = {static_cast<float>(x), static_cast<float>(y)};
+    } else if (expected == 1) {
+      c.argument = std::string(w[2]);
+    }
+    if (c.kind == ScriptCommand::Kind::KeyBack && c.argument != "back") return fail("the only key is \"back\"");
+    if (c.kind == ScriptCommand::Kind::Host && !knownHostCallback(c.argument))
+      return fail("host takes volumeOn, volumeOff or saveShareCallback");
+    if (c.kind == ScriptCommand::Kind::Shot && c.argument.size() < 5) return fail("shot needs a FILE.png");
+    previous = at;
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+}  // namespace zuka

@@ -1,0 +1,28 @@
+#pragma once
+// The headless runner's input script: one command a line, each starting with a time in
+// seconds since launch (or "+S", S seconds after the previous line); "#" starts a
+// comment. Points are world points in design units, origin at the lower left.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+
+namespace zuka {
+
+struct ScriptCommand {
+  enum class Kind { Tap, Down, Move, Up, Cancel, KeyBack, Background, Foreground, Host, Dump, Shot, Quit };
+  double time = 0;
+  Kind kind = Kind::Dump;
+  Vec2 point;
+  std::string argument;  // the host callback's name, or the snapshot's file
+  int line = 0;
+};
+
+// Parses a whole script. On the first malformed line returns nothing and sets `error`
+// to "line N: what is wrong".
+std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std::string& error);
+
+}  // namespace zuka

@@ -1,0 +1,47 @@
+#pragma once
+// Timed call-backs of one scene: every frame, repeating at an interval, or once after a
+// delay. A call-back is known by its owner and key; scheduling the same pair again
+// replaces it. Changes made from inside a call-back take effect safely: a removed
+// call-back never runs again, a new one starts counting in the next frame.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zuka {
+
+class Scheduler {
+ public:
+  using Callback = std::function<void(float)>;
+
+  // Runs `fn` every frame with the frame's time.
+  void scheduleUpdate(const void* owner, const std::string& key, Callback fn);
+  // Runs `fn` every `interval` seconds (after `delay`, if given, for the first run).
+  // Long frames catch up: every interval that passed is called.
+  void schedule(const void* owner, const std::string& key, Callback fn, double interval, double delay = -1);
+  void scheduleOnce(const void* owner, const std::string& key, Callback fn, double delay);
+  void unschedule(const void* owner, const std::string& key);
+  void unscheduleAll(const void* owner);
+  bool isScheduled(const void* owner, const std::string& key) const;
+
+  void update(double dt);
+
+ private:
+  struct Entry {
+    const void* owner;
+    std::string key;
+    Callback fn;
+    double interval;   // 0: every frame
+    double untilNext;  // seconds until the next run
+    bool once;
+    bool dead = false;
+    bool fresh = true;  // added during the current update; waits for the next
+  };
+  void add(Entry e);
+
+  std::vector<std::unique_ptr<Entry>> entries_;
+  bool updating_ = false;
+};
+
+}  // namespace zuka

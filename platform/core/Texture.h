@@ -1,0 +1,49 @@
+#pragma once
+// A picture the engine can draw. Backends subclass it to hold their pixels; the core
+// only needs its size. Sizes are in design units, which equal the picture's pixels for
+// loaded files and pixels divided by the text scale for rendered text.
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Geometry.h"
+
+namespace zuka {
+
+class Texture {
+ public:
+  Texture(std::string name, Size size, bool placeholder = false)
+      : name_(std::move(name)), size_(size), placeholder_(placeholder) {}
+  virtual ~Texture() = default;
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  const std::string& name() const { return name_; }
+  Size size() const { return size_; }
+  // True when the file could not be loaded and this stands in for it.
+  bool isPlaceholder() const { return placeholder_; }
+
+ private:
+  std::string name_;
+  Size size_;
+  bool placeholder_;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+// A rectangle of a texture, as a sprite sheet describes it. `rect` is in the texture's
+// units; `offset` moves the trimmed rectangle from the centre of `originalSize`.
+struct SpriteFrame {
+  TexturePtr texture;
+  Rect rect;
+  bool rotated = false;
+  Vec2 offset;
+  Size originalSize;
+
+  static SpriteFrame wholeTexture(TexturePtr t) {
+    const Size s = t ? t->size() : Size{};
+    return SpriteFrame{std::move(t), Rect{0, 0, s.width, s.height}, false, {}, s};
+  }
+};
+
+}  // namespace zuka

@@ -1,0 +1,180 @@
+// Scenes, replacement at frame boundaries, fades that keep the old scene running, the
+// input switch, background, and the two resolution policies.
+#include <gtest/gtest.h>
+
+#include "platform/core/Action.h"
+#include "platform/core/Director.h"
+
+namespace zuka {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct Probe : Layer {
+  explicit Probe(int* began, int* keys) : Layer({640, 1136}), began_(began), keys_(keys) {}
+  void onTouchesBegan(const Touches& t) override {
+    ++*began_;
+    last = t.back().location;
+  }
+  void onKeyReleased(Key) override { ++*keys_; }
+  int* began_;
+  int* keys_;
+  Vec2 last;
+};
+
+struct Made {
+  std::unique_ptr<Scene> scene;
+  Probe* layer;
+};
+
+Made makeScene(const std::string& name, int* began, int* keys) {
+  auto s = std::make_unique<Scene>();
+  s->setName(name);
+  Probe* p = s->addChild(std::make_unique<Probe>(began, keys));
+  p->enableTouches();
+  p->enableKeys();
+  return {std::move(s), p};
+}
+
+struct Log : DirectorObserver {
+  std::vector<std::string> lines;
+  void replaceRequested(const Scene& next, double fade) override {
+    lines.push_back("replace " + next.name() + " " + std::to_string(fade));
+  }
+  void sceneRunning(const Scene& s) override { lines.push_back("running " + s.name()); }
+  void inputEnabledChanged(bool on) override { lines.push_back(on ? "input on" : "input off"); }
+};
+
+TEST(DirectorTest, ReplacementFromACallbackHappensAtTheFrameBoundary) {
+  Director d;
+  Log log;
+  d.setObserver(&log);
+  int began = 0, keys = 0;
+  Made a = makeScene("A", &began, &keys);
+  Scene* first = a.scene.get();
+  d.runWithScene(std::move(a.scene));
+  bool stillA = false;
+  first->runAction(act::sequence(act::delay(0.1), act::call([&] {
+                                   d.replaceScene(makeScene("B", &began, &keys).scene);
+                                   stillA = d.runningScene() == first;  // not yet replaced
+                                 })));
+  for (int i = 0; i < 6; ++i) d.step(kFrame);
+  EXPECT_TRUE(stillA);
+  EXPECT_EQ(d.runningScene()->name(), "B");
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"running A", "replace B 0.000000", "running B"}));
+}
+
+TEST(DirectorTest, FadeKeepsTheOldSceneRunningAndTakingInput) {
+  Director d;
+  int began = 0, keys = 0;
+  Made a = makeScene("A", &began, &keys);
+  Scene* old = a.scene.get();
+  Node* spinner = old->addChild(std::make_unique<Node>());
+  spinner->runAction(act::rotateBy(1.0, 360));
+  d.runWithScene(std::move(a.scene));
+  d.replaceScene(makeScene("B", &began, &keys).scene, 0.8);
+  d.step(kFrame);
+  ASSERT_TRUE(d.isInTransition());
+  for (int i = 0; i < 23; ++i) d.step(kFrame);  // 0.4 s in
+  EXPECT_EQ(d.runningScene(), old);
+  EXPECT_NEAR(spinner->rotation(), 144.0f, 1e-3);
+  d.dispatchTouches(TouchPhase::Began, {{0, {1, 1}}});
+  EXPECT_EQ(began, 1);
+  DrawList list;
+  d.buildDrawList(list);
+  ASSERT_FALSE(list.quads.empty());
+  EXPECT_NEAR(list.quads.back().v[0].color.a, 255, 2);  // the black cover at its darkest
+  for (int i = 0; i < 24; ++i) d.step(kFrame);
+  EXPECT_FALSE(d.isInTransition());
+  EXPECT_EQ(d.runningScene()->name(), "B");
+}
+
+TEST(DirectorTest, InputSwitchBlocksTouchesAndKeys) {
+  Director d;
+  Log log;
+  d.setObserver(&log);
+  int began = 0, keys = 0;
+  d.runWithScene(makeScene("A", &began, &keys).scene);
+  d.setInputEnabled(false);
+  d.dispatchTouches(TouchPhase::Began, {{0, {1, 1}}});
+  d.dispatchKeyReleased(Key::Back);
+  EXPECT_EQ(began + keys, 0);
+  d.setInputEnabled(true);
+  d.setInputEnabled(true);
+  d.dispatchTouches(TouchPhase::Began, {{0, {1, 1}}, {1, {5, 6}}});
+  d.dispatchKeyReleased(Key::Back);
+  EXPECT_EQ(began, 1);
+  EXPECT_EQ(keys, 1);
+  EXPECT_EQ(log.lines.back(), "input on");
+  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "input on"), 1);
+}
+
+TEST(DirectorTest, BackgroundStopsTheFrameLoopButNotTheClock) {
+  Director d;
+  int began = 0, keys = 0;
+  Made a = makeScene("A", &began, &keys);
+  Node* n = a.scene->addChild(std::make_unique<Node>());
+  n->runAction(act::moveBy(1.0, {60, 0}));
+  d.runWithScene(std::move(a.scene));
+  d.step(0.5);
+  d.stopAnimation();
+  d.step(10);
+  EXPECT_EQ(n->position().x, 30.0f);
+  EXPECT_DOUBLE_EQ(d.time(), 10.5);
+  d.startAnimation();
+  d.step(0.5);
+  EXPECT_EQ(n->position().x, 60.0f);
+}
+
+TEST(DirectorTest, ResolutionPolicies) {
+  struct Case {
+    Size frame;
+    ResolutionPolicy policy;
+    Size visible;
+    float scale;
+  };
+  const Case cases[] = {
+      {{1080, 1920}, ResolutionPolicy::FixedWidth, {640, 1138}, 1.6875f},  // 1137.8 rounded up
+      {{1080, 2340}, ResolutionPolicy::FixedWidth, {640, 1387}, 1.6875f},
+      {{640, 1136}, ResolutionPolicy::FixedWidth, {640, 1136}, 1},
+      {{1536, 2048}, ResolutionPolicy::FixedHeight, {852, 1136}, 2048.0f / 1136},
+      {{1920, 1080}, ResolutionPolicy::FixedHeight, {2020, 1136}, 1080.0f / 1136},
+  };
+  for (const Case& c : cases) {
+    Director d(c.frame);
+    d.setDesignResolution({640, 1136}, c.policy);
+    EXPECT_EQ(d.visibleSize(), c.visible) << c.frame.width << "x" << c.frame.height;
+    EXPECT_FLOAT_EQ(d.frameScale(), c.scale);
+  }
+}
+
+TEST(DirectorTest, FramePixelsMapToWorldPoints) {
+  Director d({1080, 2340});
+  d.setDesignResolution({640, 1136}, ResolutionPolicy::FixedWidth);
+  const Vec2 bottomLeft = d.frameToWorld({0, 2340});
+  const Vec2 topRight = d.frameToWorld({1080, 0});
+  EXPECT_NEAR(bottomLeft.x, 0, 1e-3);
+  EXPECT_NEAR(topRight.x, 640, 1e-3);
+  EXPECT_NEAR(topRight.y - bottomLeft.y, 2340 / 1.6875f, 1e-2);
+  const Vec2 back = d.worldToFrame(d.frameToWorld({300, 400}));
+  EXPECT_NEAR(back.x, 300, 1e-3);
+  EXPECT_NEAR(back.y, 400, 1e-3);
+}
+
+TEST(DirectorTest, SceneThatStopsRunningIsDestroyed) {
+  struct Watch : Scene {
+    explicit Watch(bool* gone) : gone_(gone) {}
+    ~Watch() override { *gone_ = true; }
+    bool* gone_;
+  };
+  bool gone = false;
+  Director d;
+  d.runWithScene(std::make_unique<Watch>(&gone));
+  d.replaceScene(std::make_unique<Scene>());
+  EXPECT_FALSE(gone);
+  d.step(kFrame);
+  EXPECT_TRUE(gone);
+}
+
+}  // namespace
+}  // namespace zuka
