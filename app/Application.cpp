@@ -2,8 +2,8 @@
 
 #include <cassert>
 
-#include "app/DemoScene.h"
-#include "app/Layout.h"
+#include "app/Screens.h"
+#include "globals/Layout.h"
 
 namespace zuka {
 
@@ -20,8 +20,9 @@ Application::Application(Director& director, ServiceSet services, AppConfig conf
       config_(std::move(config)),
       frames_(services.assets, services.diagnostics),
       levels_(values_, services.store, services.audio),
-      context_{director_, services_, values_, frames_, config_},
-      firstScene_([](SceneContext& ctx) { return makeScreen<DemoScene>(ctx); }) {}
+      context_{director_, services_, values_, frames_, config_, screens_} {
+  installScreens(screens_, context_);
+}
 
 Application::~Application() {
   director_.end();
@@ -45,8 +46,17 @@ bool Application::applicationDidFinishLaunching() {
   levels_.loadLevels(true);
   values_.col_star.assign(std::begin(kStarColours), std::end(kStarColours));
   services_.audio.preloadEffect("tovimek_czolowka.mp3");
-  director_.runWithScene(firstScene_(context_));
+  director_.runWithScene(screens_.loading());
   return true;
+}
+
+void Application::startWithBoard(int pairs, int theme) {
+  values_.currentPairsNumber = pairs;
+  values_.currentThemeNumber = theme;
+  screens_.loading = [this] {
+    values_.language = services_.store.getString("language");
+    return screens_.game();
+  };
 }
 
 void Application::applicationDidEnterBackground() {

@@ -19,15 +19,19 @@ struct SurfaceAttributes {
 
 class Application {
  public:
-  using SceneFactory = std::function<std::unique_ptr<Scene>(SceneContext&)>;
-
   Application(Director& director, ServiceSet services, AppConfig config);
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // The screen the launch sequence runs first (the loading screen by default).
-  void setFirstScene(SceneFactory factory) { firstScene_ = std::move(factory); }
+  // The makers of every screen; the launch sequence runs `loading` first. Tests may
+  // replace any of them before launch.
+  ScreenFactories& screens() { return screens_; }
+
+  // Opens a board of `pairs` pairs and theme `theme` as the first screen, in place of
+  // the loading screen and the menu (for tests, bug reports and one-theme play). The
+  // stored language is read as the loading screen would have. Call before launch.
+  void startWithBoard(int pairs, int theme);
 
   static SurfaceAttributes surfaceAttributes() { return {}; }
   // The launch sequence; runs once per application object. Always true.
@@ -48,8 +52,8 @@ class Application {
   ProcessValues values_;
   SpriteFrameCache frames_;
   AudioLevels levels_;
+  ScreenFactories screens_;
   SceneContext context_;
-  SceneFactory firstScene_;
   bool launched_ = false;
 };
 

@@ -24,6 +24,9 @@ function(zuka_tests name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   zuka_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ZUKA_ASSET_DIR=${ZUKA_ASSET_DIR};SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+  # Tests run through `cmake -E env`: a list of variables survives no other way into
+  # the discovered tests. No test may open a real window or sound device.
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
+    ${CMAKE_COMMAND} -E env "ZUKA_ASSET_DIR=${ZUKA_ASSET_DIR}" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

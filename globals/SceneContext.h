@@ -3,6 +3,8 @@
 // the sprite-sheet cache and the deployment configuration. All are owned by the
 // application object and outlive every scene.
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "globals/ProcessValues.h"
@@ -22,12 +24,24 @@ struct AppConfig {
   std::string activityClass = "org/zuka/memory/ZukaActivity";
 };
 
+// Makers of the game's screens, each a new scene holding one screen layer. Screens lead
+// to one another through these, so that no screen's folder depends on another's; the
+// application object fills them in.
+struct ScreenFactories {
+  using Factory = std::function<std::unique_ptr<Scene>()>;
+  Factory loading;   // LoadingScreen
+  Factory mainMenu;  // MainScene
+  Factory game;      // GameScene
+  Factory settings;  // SettingScene
+};
+
 struct SceneContext {
   Director& director;
   ServiceSet services;
   ProcessValues& values;
   SpriteFrameCache& frames;
   const AppConfig& config;
+  const ScreenFactories& screens;
 };
 
 }  // namespace zuka

@@ -1,7 +1,7 @@
 // The layout values for the frames of phones, tablets and landscape screens.
 #include <gtest/gtest.h>
 
-#include "app/Layout.h"
+#include "globals/Layout.h"
 
 namespace zuka {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/Layout.h"
+#include "globals/Layout.h"
 
 namespace zuka {
 
@@ -33,6 +33,10 @@ Layout computeLayout(Size frame) {
   }
   v.ViewResolutionSize = view;
   return out;
+}
+
+float frameScaleFor(Size frame) {
+  return computeLayout(frame).policy == ResolutionPolicy::FixedWidth ? frame.width / 640 : frame.height / 1136;
 }
 
 }  // namespace zuka

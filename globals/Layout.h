@@ -15,4 +15,8 @@ struct Layout {
 // The layout for a frame of `frame` pixels (both sides above 0).
 Layout computeLayout(Size frame);
 
+// Frame pixels per design unit once the launch has fitted the design to `frame`; the
+// density text must be rendered at to look sharp.
+float frameScaleFor(Size frame);
+
 }  // namespace zuka

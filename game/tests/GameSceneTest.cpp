@@ -1,0 +1,266 @@
+// The game scene on virtual time: a board played to its end with the rewards'
+// timeline, the gift star's touch rule, the names in both languages, and the ways out.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/GameScene.h"
+#include "globals/testing/ScreenBed.h"
+
+namespace zuka {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct Logged {
+  double at;
+  std::string what;
+};
+
+class GameSceneTest : public ::testing::Test {
+ protected:
+  void open(int pairs = 2, int theme = 2) {
+    bed.values.currentPairsNumber = pairs;
+    bed.values.currentThemeNumber = theme;
+    for (int i = 1; i <= 4; ++i) bed.h.assets.setSize("tyl_karty" + std::to_string(i) + ".png", {150, 186});
+    bed.h.assets.setSize("gwiazda1.png", {300, 290});
+    game = bed.open<GameScene>();
+    ASSERT_NE(game, nullptr);
+  }
+
+  // Steps whole frames, noting when each effect and analytics event happened.
+  void run(double seconds) {
+    const int frames = static_cast<int>(std::lround(seconds / kFrame));
+    for (int i = 0; i < frames; ++i) {
+      bed.h.stepFrames(1);
+      collect();
+    }
+  }
+  void collect() {
+    const auto& effects = bed.h.audio.effects();
+    for (; seenEffects < effects.size(); ++seenEffects) log.push_back({now(), effects[seenEffects].file});
+    const auto& calls = bed.h.host.calls();
+    for (; seenCalls < calls.size(); ++seenCalls) log.push_back({now(), calls[seenCalls].args.at(0)});
+  }
+  double now() const { return bed.h.director.time(); }
+  double when(const std::string& what) const {
+    for (const Logged& l : log)
+      if (l.what == what) return l.at;
+    return -1;
+  }
+
+  Vec2 centreOf(const cardTab_struct& c) const {
+    return game->gameLayer()->convertToWorldSpace(c.cardBack->position());
+  }
+  // The two cards of the deck with `number`.
+  std::pair<const cardTab_struct*, const cardTab_struct*> pairOf(int number) const {
+    const cardTab_struct* first = nullptr;
+    for (const auto& c : game->board().cardsTab)
+      if (c.cardNumber == number) {
+        if (first) return {first, &c};
+        first = &c;
+      }
+    return {first, nullptr};
+  }
+  std::vector<int> numbers() const {
+    std::vector<int> n;
+    for (const auto& c : game->board().cardsTab)
+      if (std::find(n.begin(), n.end(), c.cardNumber) == n.end()) n.push_back(c.cardNumber);
+    return n;
+  }
+  void tap(Vec2 p) {
+    bed.h.press(p);
+    run(kFrame);
+    bed.h.release(p);
+  }
+  // Touches both cards of pair `number`, `gap` seconds apart.
+  void matchPair(int number, double gap = 0.25) {
+    auto [a, b] = pairOf(number);
+    tap(centreOf(*a));
+    run(gap - kFrame);
+    tap(centreOf(*b));
+  }
+
+  testing::ScreenBed bed;
+  GameScene* game = nullptr;
+  std::vector<Logged> log;
+  std::size_t seenEffects = 0, seenCalls = 0;
+};
+
+TEST_F(GameSceneTest, BoardPlayedToItsEndFollowsTheRewardTimeline) {
+  open(2, 2);
+  collect();
+  EXPECT_EQ(when("StartPlaying"), 0);
+  EXPECT_EQ(bed.h.host.calls()[0].args,
+            (std::vector<std::string>{"StartPlaying", "GameScene",
+                                      "start playing game with card numbers : 2 and theme : food"}));
+  run(0.5);
+  const auto n = numbers();
+  matchPair(n[0]);
+  run(2.0);
+  matchPair(n[1]);
+  const double lastTouch = now();
+  const double t0 = lastTouch + 0.3;  // the last pair is announced
+  run(9.0);
+
+  const std::string name = "food" + std::to_string(n[1]) + ".mp3";
+  EXPECT_NEAR(when(name), t0, kFrame + 1e-9);
+  double praise = -1;
+  for (const Logged& l : log)
+    if (l.what.rfind("good", 0) == 0) praise = l.at;
+  EXPECT_NEAR(praise, t0 + 2.2, kFrame + 1e-9);
+  EXPECT_NEAR(when("starAppears.mp3"), t0 + 2.2, kFrame + 1e-9);
+  EXPECT_NEAR(when("starLaugh.mp3"), t0 + 4.9, 2 * kFrame + 1e-9);
+  EXPECT_NEAR(when("SuccessLevel"), t0 + 6.4, 2 * kFrame + 1e-9);
+  ASSERT_EQ(bed.replacements.size(), 1u);
+  EXPECT_EQ(bed.replacements[0].to, "GameScene");
+  EXPECT_EQ(bed.replacements[0].fade, 0.8);
+  EXPECT_EQ(game->board().timeSeconds,
+            static_cast<int>(std::floor(t0 + 1.0 - 0.5 + 1e-9)));  // stopped by the end check
+  EXPECT_EQ(game->movesLabel()->text(), "Moves: 2");
+}
+
+TEST_F(GameSceneTest, GiftStarFliesWhenTouchedAtRestOnly) {
+  open(2, 0);
+  run(0.5);
+  const auto n = numbers();
+  matchPair(n[0]);
+  run(0.3);
+  matchPair(n[1]);
+  for (int i = 0; i < 600 && !game->giftStar(); ++i) run(kFrame);
+  ASSERT_NE(game->giftStar(), nullptr);
+  const Vec2 star = game->gameLayer()->convertToWorldSpace(game->giftStarRestPosition());
+  // During its appear animation the touch goes to the cards (all shown): nothing.
+  run(0.3);
+  tap(star);
+  EXPECT_EQ(when("starLaugh.mp3"), -1);
+  run(0.5);  // the smile phase has begun
+  ASSERT_TRUE(game->isGiftStarActive());
+  const double touched = now();
+  tap(star);
+  EXPECT_NEAR(when("starLaugh.mp3"), touched, kFrame + 1e-9);  // logged after the frame
+  run(0.3);
+  tap(star);  // flying: ignored
+  run(1.5);
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const Logged& l) { return l.what == "starLaugh.mp3"; }), 1);
+  EXPECT_NEAR(when("SuccessLevel"), touched + 1.5, kFrame + 1e-9);
+}
+
+TEST_F(GameSceneTest, NameAndRecordingFollowTheLanguage) {
+  struct Case {
+    const char* language;
+    const char* text;
+    const char* suffix;
+  };
+  // The two tests are not mirror images: an unknown language reads English, speaks Polish.
+  const Case cases[] = {{"polish", "kiełbasa", "PL"}, {"english", "sassuage", ""}, {"", "sassuage", "PL"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    testing::ScreenBed b;
+    b.values.language = c.language;
+    b.values.currentThemeNumber = 2;
+    auto* g = b.open<GameScene>();
+    EXPECT_EQ(g->getTextForThemeAndCardNumber(2, 19), c.text);
+    g->playProperPairSound(2, 19);
+    EXPECT_EQ(b.h.audio.effects().back().file, std::string("food19") + c.suffix + ".mp3");
+    EXPECT_EQ(g->getTextForThemeAndCardNumber(2, 20), "pizza");
+    EXPECT_EQ(g->getTextForThemeAndCardNumber(4, 17), "Australia");
+    if (std::string(c.language) == "polish") {
+      EXPECT_EQ(g->movesLabel()->text(), "Ruchy: 0");
+    }
+  }
+}
+
+TEST_F(GameSceneTest, SpeechOffKeepsStarsAndPraiseButNoName) {
+  bed.values.speech = false;
+  open(2, 1);
+  run(0.5);
+  const auto n = numbers();
+  matchPair(n[0]);
+  run(0.5);
+  EXPECT_EQ(game->nameLabel()->opacity(), 0);
+  const auto stars = std::count_if(game->gameLayer()->children().begin(), game->gameLayer()->children().end(),
+                                   [](const auto& c) { return c->zOrder() == 100; });
+  EXPECT_EQ(stars, 3);
+  matchPair(n[1]);
+  run(3.0);
+  for (const Logged& l : log) EXPECT_EQ(l.what.rfind("numbers", 0), std::string::npos) << l.what;
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const Logged& l) { return l.what.rfind("good", 0) == 0; }));
+}
+
+TEST_F(GameSceneTest, SecondNameCutsTheFirstOff) {
+  open(4, 2);
+  run(0.5);
+  const auto n = numbers();
+  matchPair(n[0]);
+  run(0.3);  // the first name is fading in
+  EXPECT_EQ(game->nameLabel()->text(), game->getTextForThemeAndCardNumber(2, n[0]));
+  run(0.45);
+  matchPair(n[1]);
+  run(0.3 + kFrame);
+  EXPECT_EQ(game->nameLabel()->text(), game->getTextForThemeAndCardNumber(2, n[1]));
+  EXPECT_LT(game->nameLabel()->opacity(), 64);  // fading in again from nothing
+}
+
+TEST_F(GameSceneTest, BackButtonGivesFeedbackLocksInputAndLeaves) {
+  open();
+  run(0.5);
+  Sprite* back = game->backButton();
+  tap(back->position());
+  EXPECT_EQ(bed.h.audio.effects().back().file, "common_menu_click.mp3");
+  EXPECT_FALSE(bed.h.director.isInputEnabled());
+  run(0.2);
+  EXPECT_NEAR(back->scaleX(), 1.1f, 0.02);
+  ASSERT_EQ(bed.replacements.size(), 1u);
+  EXPECT_EQ(bed.replacements[0].to, "MainScene");
+  EXPECT_EQ(bed.replacements[0].fade, 0.8);
+  run(0.4);
+  EXPECT_TRUE(bed.h.director.isInputEnabled());
+  EXPECT_EQ(back->scaleX(), 1.0f);
+  // The mend: a second tap and the back key inside the fade ask for nothing more.
+  tap(back->position());
+  bed.h.backKey();
+  run(0.3);
+  EXPECT_EQ(bed.replacements.size(), 1u);
+  collect();
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const Logged& l) { return l.what == "StopPlaying"; }), 1);
+}
+
+TEST_F(GameSceneTest, BackKeyLeavesWithoutTheButtonsFeedback) {
+  open();
+  bed.h.backKey();
+  collect();
+  EXPECT_EQ(when("StopPlaying"), 0);
+  EXPECT_EQ(when("common_menu_click.mp3"), -1);
+  EXPECT_EQ(game->backButton()->numberOfRunningActions(), 0);
+  EXPECT_EQ(bed.replacements.at(0).to, "MainScene");
+}
+
+TEST_F(GameSceneTest, LeavingRightAfterTheEndSendsStopPlayingOnly) {
+  open(2, 3);
+  run(0.5);
+  const auto n = numbers();
+  matchPair(n[0]);
+  run(0.3);
+  matchPair(n[1]);
+  run(1.5);
+  ASSERT_TRUE(game->isLevelFinished());
+  bed.h.backKey();
+  run(8.0);  // the star would have flown and ended the board long ago
+  EXPECT_EQ(when("SuccessLevel"), -1);
+  EXPECT_NE(when("StopPlaying"), -1);
+  ASSERT_EQ(bed.replacements.size(), 1u);
+  EXPECT_EQ(bed.replacements[0].to, "MainScene");
+}
+
+TEST_F(GameSceneTest, LayoutOnATallPhone) {
+  testing::ScreenBed tall({1080, 2340});
+  auto* g = tall.open<GameScene>();
+  EXPECT_NEAR(g->backButton()->position().y, 1081 * 1386.667f / 1136 - 50, 0.05);
+  const Rect moves = g->movesLabel()->boundingBox();
+  EXPECT_NEAR(moves.maxY(), 1113.28f * 1386.667f / 1136 - 50, 0.05);
+  EXPECT_NEAR(g->gameLayer()->position().y, 125.33f, 0.01);
+}
+
+}  // namespace
+}  // namespace zuka

@@ -1,0 +1,49 @@
+#pragma once
+// The small services of the desktop game that need no backend: the wall clock, the
+// random source, warnings on standard error, and host calls that go nowhere (the
+// desktop has no host app to send analytics to).
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <set>
+
+#include "platform/core/Services.h"
+
+namespace zuka {
+
+class SystemClock : public Clock {
+ public:
+  std::int64_t nowMilliseconds() const override {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  }
+};
+
+class SystemRandom : public RandomSource {
+ public:
+  SystemRandom() : engine_(std::random_device{}()) {}
+  std::uint32_t next() override { return static_cast<std::uint32_t>(engine_()); }
+
+ private:
+  std::mt19937 engine_;
+};
+
+class StderrDiagnostics : public Diagnostics {
+ public:
+  void warn(const std::string& message) override {
+    // The same problem is reported once; a missing file must not flood the terminal.
+    if (seen_.insert(message).second) std::fprintf(stderr, "zuka: warning: %s\n", message.c_str());
+  }
+
+ private:
+  std::set<std::string> seen_;
+};
+
+class NoHostCalls : public HostCalls {
+ public:
+  void callStatic(const std::string&, const std::string&, const std::string&,
+                  const std::vector<std::string>&) override {}
+};
+
+}  // namespace zuka

@@ -1,0 +1,145 @@
+#include "hosts/Flags.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace zuka {
+
+namespace {
+
+bool parseSize(const std::string& s, Size& out) {
+  const std::size_t x = s.find('x');
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  const char* b = s.data();
+  const auto r1 = std::from_chars(b, b + x, w);
+  const auto r2 = std::from_chars(b + x + 1, b + s.size(), h);
+  if (r1.ec != std::errc() || r1.ptr != b + x || r2.ec != std::errc() || r2.ptr != b + s.size()) return false;
+  // Big enough to lay out a screen, small enough for a picture in memory.
+  if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+  out = {static_cast<float>(w), static_cast<float>(h)};
+  return true;
+}
+
+}  // namespace
+
+std::optional<Options> parseFlags(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frame" || a == "--window") {
+      if (!value(v)) return std::nullopt;
+      if (!parseSize(v, a == "--frame" ? o.frame : o.window)) {
+        error = a + " takes WIDTHxHEIGHT in pixels, 16 to 8192 each, not \"" + v + "\"";
+        return std::nullopt;
+      }
+    } else if (a == "--store") {
+      if (!value(o.store)) return std::nullopt;
+      if (o.store.empty()) {
+        error = "--store needs a file path";
+        return std::nullopt;
+      }
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      std::uint32_t seed = 0;
+      const auto r = std::from_chars(v.data(), v.data() + v.size(), seed);
+      if (r.ec != std::errc() || r.ptr != v.data() + v.size()) {
+        error = "--seed takes a whole number from 0 to 4294967295, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.seed = seed;
+    } else if (a == "--script") {
+      if (!value(o.script)) return std::nullopt;
+    } else if (a == "--trace") {
+      if (!value(o.trace)) return std::nullopt;
+    } else if (a == "--until") {
+      if (!value(v)) return std::nullopt;
+      double t = 0;
+      const auto r = std::from_chars(v.data(), v.data() + v.size(), t);
+      if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(t) || t < 0) {
+        error = "--until takes seconds of virtual time, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.until = t;
+    } else if (a == "--assets") {
+      if (!value(o.assets)) return std::nullopt;
+    } else if (a == "--start") {
+      if (!value(o.start)) return std::nullopt;
+      if (o.start != "game") {
+        error = "--start takes \"game\", not \"" + o.start + "\"";
+        return std::nullopt;
+      }
+    } else if (a == "--pairs" || a == "--theme") {
+      if (!value(v)) return std::nullopt;
+      int n = -1;
+      const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+      const bool whole = r.ec == std::errc() && r.ptr == v.data() + v.size();
+      if (a == "--pairs" && (!whole || n < 2 || n > 18 || n % 2 != 0)) {
+        error = "--pairs takes 2, 4, 6, ..., 18, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      if (a == "--theme" && (!whole || n < 0 || n > 4)) {
+        error = "--theme takes 0 (nature), 1 (numbers), 2 (food), 3 (mechanics) or 4 (flags), not \"" + v + "\"";
+        return std::nullopt;
+      }
+      (a == "--pairs" ? o.pairs : o.theme) = n;
+    } else {
+      error = "unknown flag \"" + a + "\"";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+std::string usage() {
+  return R"(Usage: zuka [FLAGS]
+
+Zuka, a pairs-matching card game for young children. Without flags it opens the game
+in a window.
+
+  --help              show this text and exit
+  --version           print the version and exit
+  --window WxH        the window's size in pixels (default 405x720)
+  --assets DIR        the folder of pictures, sounds and the font (default: the built ones)
+  --store PATH        the settings file (created if absent; default: in your data
+                      folder, or a fresh temporary file with --headless)
+  --start game        open a board at once, skipping the loading screen and the menu
+  --pairs N           with --start game: the number of pairs, 2, 4, ..., 18 (default 2)
+  --theme K           with --start game: 0 nature, 1 numbers, 2 food, 3 mechanics,
+                      4 flags (default 0)
+
+Headless runs (no window; virtual time; for tests, automation and bug reports):
+  --headless          run without a window, on virtual time, writing a trace
+  --frame WxH         the simulated screen in pixels (default 640x1136)
+  --seed N            the random seed (default 1)
+  --script PATH       commands to play, one a line ("-" for standard input)
+  --trace PATH        where the JSON-lines trace goes ("-" or absent: standard output)
+  --until SECONDS     stop at this virtual time (default: one second after the
+                      script's last line)
+
+Script lines start with a time in seconds since launch, or +S for S seconds after the
+previous line, then one of: tap X Y, down X Y, move X Y, up X Y, cancel, key back,
+background, foreground, host volumeOn|volumeOff|saveShareCallback, dump, shot FILE.png,
+quit. X Y are design units of the visible area, origin at the lower left. # starts a
+comment.
+
+Exit status: 0 done, 2 a bad flag or script, 1 the game could not start.
+)";
+}
+
+}  // namespace zuka

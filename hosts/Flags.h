@@ -1,0 +1,38 @@
+#pragma once
+// The command line of `zuka`. Parsing is a plain function so that every flag and every
+// bad value can be tested without starting anything.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+
+namespace zuka {
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  Size frame{640, 1136};  // headless: the simulated screen in pixels
+  Size window{405, 720};  // windowed: the window size
+  std::string store;      // empty: a fresh temporary file (headless) or the user's data folder
+  std::uint32_t seed = 1;
+  std::string script;  // "-" for standard input
+  std::string trace;   // "" or "-": standard output
+  std::optional<double> until;
+  std::string assets;  // empty: the built-in asset folder
+  std::string start;   // "game": open a board at once instead of the loading screen
+  int pairs = 2;       // with --start game: 2, 4, ..., 18
+  int theme = 0;       // with --start game: 0 nature, 1 numbers, 2 food, 3 mechanics, 4 flags
+};
+
+// Parses the arguments after the program name. Returns nothing, with `error` set, for
+// an unknown flag, a missing value or a bad one.
+std::optional<Options> parseFlags(const std::vector<std::string>& args, std::string& error);
+
+// The text of `zuka --help`.
+std::string usage();
+
+}  // namespace zuka

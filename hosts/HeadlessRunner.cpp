@@ -1,0 +1,203 @@
+#include "hosts/HeadlessRunner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/Application.h"
+#include "globals/Layout.h"
+#include "hosts/HostCallbacks.h"
+#include "hosts/Script.h"
+#include "hosts/TraceWriter.h"
+#include "platform/core/Json.h"
+#include "platform/sdl/FileSettingsStore.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/SdlAssets.h"
+#include "platform/testing/Recorders.h"
+
+namespace zuka {
+
+namespace {
+
+// The real settings file, with every write and flush in the trace.
+class TracedFileStore : public FileSettingsStore, public testing::Traced {
+ public:
+  using FileSettingsStore::FileSettingsStore;
+  void flush() override {
+    FileSettingsStore::flush();
+    if (trace_) trace_->event("flush", [](JsonWriter&) {});
+  }
+
+ protected:
+  void written(const std::string& key, const SettingValue& value) override {
+    if (trace_)
+      trace_->event("store", [&](JsonWriter& w) {
+        w.key("key").value(key).key("value");
+        testing::writeSettingValue(w, value);
+      });
+  }
+};
+
+// Host calls go nowhere here; analytics events are traced.
+class TracedHostCalls : public testing::RecordingHostCalls {
+ public:
+  void callStatic(const std::string& className, const std::string& method, const std::string& signature,
+                  const std::vector<std::string>& args) override {
+    RecordingHostCalls::callStatic(className, method, signature, args);
+    if (trace_ && method == "addAnalyticsData1" && args.size() == 3)
+      trace_->event("analytics", [&](JsonWriter& w) {
+        w.field("event", args[0]).field("screen", args[1]).field("description", args[2]);
+      });
+  }
+};
+
+std::optional<std::string> readScript(const std::string& path) {
+  if (path.empty()) return std::string{};
+  std::stringstream text;
+  if (path == "-") {
+    text << std::cin.rdbuf();
+  } else {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    text << in.rdbuf();
+  }
+  return text.str();
+}
+
+// A settings file of its own in a new temporary folder, removed when the run ends.
+struct TemporaryStore {
+  std::filesystem::path folder;
+  std::string path;
+  TemporaryStore() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zuka-store-XXXXXX").string();
+    if (mkdtemp(pattern.data())) {
+      folder = pattern;
+      path = (folder / "settings.xml").string();
+    }
+  }
+  ~TemporaryStore() {
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+  }
+};
+
+}  // namespace
+
+int runHeadless(const Options& options, const std::string& assetFolder) {
+  const std::optional<std::string> scriptText = readScript(options.script);
+  if (!scriptText) {
+    std::cerr << "zuka: cannot read the script " << options.script << "\n";
+    return 2;
+  }
+  std::string error;
+  const auto script = parseScript(*scriptText, error);
+  if (!script) {
+    std::cerr << "zuka: " << (options.script == "-" ? std::string("standard input") : options.script) << ", " << error
+              << "\n";
+    return 2;
+  }
+
+  std::FILE* out = stdout;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(nullptr, &std::fclose);
+  if (!options.trace.empty() && options.trace != "-") {
+    file.reset(std::fopen(options.trace.c_str(), "wb"));
+    if (!file) {
+      std::cerr << "zuka: cannot write the trace " << options.trace << "\n";
+      return 1;
+    }
+    out = file.get();
+  }
+
+  Director director(options.frame);
+  TraceWriter trace(out, director);
+  director.setObserver(&trace);
+
+  testing::RecordingDiagnostics diagnostics;
+  diagnostics.setTrace(&trace);
+  TemporaryStore temporary;
+  const std::string storePath = options.store.empty() ? temporary.path : options.store;
+  TracedFileStore store(storePath, diagnostics);
+  store.setTrace(&trace);
+  testing::RecordingAudio audio;
+  audio.setTrace(&trace);
+  testing::RecordingWebOpener web;
+  web.setTrace(&trace);
+  TracedHostCalls host;
+  host.setTrace(&trace);
+  testing::VirtualClock clock(director);
+  testing::SeededRandom random(options.seed);
+  SdlAssets assets(assetFolder, diagnostics);
+  assets.setTextScale(frameScaleFor(options.frame));
+
+  Application app(director, {audio, store, web, clock, random, host, assets, diagnostics}, AppConfig{});
+  HostCallbacks callbacks(app);
+  if (options.start == "game") app.startWithBoard(options.pairs, options.theme);
+  app.applicationDidFinishLaunching();
+
+  std::unique_ptr<OffscreenRenderer> camera;
+  DrawList list;
+  auto shoot = [&](const std::string& path) {
+    if (!camera)
+      camera = std::make_unique<OffscreenRenderer>(static_cast<int>(options.frame.width),
+                                                   static_cast<int>(options.frame.height), diagnostics);
+    director.buildDrawList(list);
+    camera->render(list, director);
+    if (camera->savePng(path)) trace.event("shot", [&](JsonWriter& w) { w.field("file", path); });
+  };
+  auto dump = [&] {
+    trace.event("state", [&](JsonWriter& w) {
+      Scene* scene = director.runningScene();
+      w.field("scene", scene ? scene->name() : std::string{});
+      w.key("globals");
+      app.values().writeJson(w);
+      if (Layer* screen = scene ? scene->screen() : nullptr; screen && !screen->stateKey().empty()) {
+        w.key(screen->stateKey());
+        screen->writeState(w);
+      }
+    });
+  };
+
+  const double frame = 1.0 / 60.0;
+  const double until = options.until ? *options.until : (script->empty() ? 1.0 : script->back().time + 1.0);
+  std::size_t next = 0;
+  long long tapUpFrame = -1;
+  Vec2 tapPoint, lastTouch;
+  bool quit = false;
+  for (long long f = 0; !quit; ++f) {
+    const double now = static_cast<double>(f) * frame;
+    if (now > until + 1e-9) break;
+    if (f == tapUpFrame) director.dispatchTouches(TouchPhase::Ended, {{0, tapPoint}});
+    while (!quit && next < script->size() && (*script)[next].time <= now + 1e-9) {
+      const ScriptCommand& c = (*script)[next++];
+      using K = ScriptCommand::Kind;
+      switch (c.kind) {
+        case K::Tap:
+          director.dispatchTouches(TouchPhase::Began, {{0, c.point}});
+          tapPoint = lastTouch = c.point;
+          tapUpFrame = f + 1;
+          break;
+        case K::Down: director.dispatchTouches(TouchPhase::Began, {{0, lastTouch = c.point}}); break;
+        case K::Move: director.dispatchTouches(TouchPhase::Moved, {{0, lastTouch = c.point}}); break;
+        case K::Up: director.dispatchTouches(TouchPhase::Ended, {{0, lastTouch = c.point}}); break;
+        case K::Cancel: director.dispatchTouches(TouchPhase::Cancelled, {{0, lastTouch}}); break;
+        case K::KeyBack: director.dispatchKeyReleased(Key::Back); break;
+        case K::Background: app.applicationDidEnterBackground(); break;
+        case K::Foreground: app.applicationWillEnterForeground(); break;
+        case K::Host: callbacks.call(c.argument); break;
+        case K::Dump: dump(); break;
+        case K::Shot: shoot(c.argument); break;
+        case K::Quit: quit = true; break;
+      }
+    }
+    if (quit || now >= until - 1e-9) break;
+    director.step(frame);
+  }
+  std::fflush(out);
+  return 0;
+}
+
+}  // namespace zuka

@@ -1,0 +1,38 @@
+#include "hosts/TraceWriter.h"
+
+#include <cmath>
+
+#include "platform/core/Scene.h"
+
+namespace zuka {
+
+std::string traceTime(double seconds) {
+  const long long ms = std::llround(seconds * 1000.0);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%lld.%03lld", ms / 1000, ms % 1000);
+  return buf;
+}
+
+void TraceWriter::event(std::string_view kind, const std::function<void(JsonWriter&)>& fields) {
+  JsonWriter w;
+  w.beginObject().key("t").raw(traceTime(director_.time())).field("ev", kind);
+  fields(w);
+  w.endObject();
+  std::string line = w.take();
+  line.push_back('\n');
+  std::fwrite(line.data(), 1, line.size(), out_);
+}
+
+void TraceWriter::replaceRequested(const Scene& next, double fadeSeconds) {
+  event("replace", [&](JsonWriter& w) { w.field("to", next.name()).field("fade", fadeSeconds); });
+}
+
+void TraceWriter::sceneRunning(const Scene& scene) {
+  event("scene", [&](JsonWriter& w) { w.field("name", scene.name()); });
+}
+
+void TraceWriter::inputEnabledChanged(bool enabled) {
+  event("input", [&](JsonWriter& w) { w.field("enabled", enabled); });
+}
+
+}  // namespace zuka

@@ -1,0 +1,33 @@
+#pragma once
+// The headless runner's trace: one JSON object a line, each starting with "t" (virtual
+// seconds since launch, three decimals) and "ev". It hears the director (scene
+// replacements, the input switch) and the recording services.
+
+#include <cstdio>
+#include <string>
+
+#include "platform/core/Director.h"
+#include "platform/testing/Trace.h"
+
+namespace zuka {
+
+class TraceWriter : public testing::TraceSink, public DirectorObserver {
+ public:
+  // Writes to `out`, which the caller keeps open; times come from `director`.
+  TraceWriter(std::FILE* out, const Director& director) : out_(out), director_(director) {}
+
+  void event(std::string_view kind, const std::function<void(JsonWriter&)>& fields) override;
+
+  void replaceRequested(const Scene& next, double fadeSeconds) override;
+  void sceneRunning(const Scene& scene) override;
+  void inputEnabledChanged(bool enabled) override;
+
+ private:
+  std::FILE* out_;
+  const Director& director_;
+};
+
+// The virtual time as the trace writes it: seconds with three decimals.
+std::string traceTime(double seconds);
+
+}  // namespace zuka

@@ -1,0 +1,44 @@
+#include "hosts/WindowHost.h"
+
+#include "app/Application.h"
+#include "globals/Layout.h"
+#include "hosts/DesktopServices.h"
+#include "platform/sdl/FileSettingsStore.h"
+#include "platform/sdl/SdlAssets.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlWebOpener.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace zuka {
+
+int runWindow(const Options& options, const std::string& assetFolder) {
+  StderrDiagnostics diagnostics;
+  const AppConfig config;
+  WindowOptions windowOptions;
+  windowOptions.title = config.viewTitle;
+  windowOptions.width = static_cast<int>(options.window.width);
+  windowOptions.height = static_cast<int>(options.window.height);
+  SdlWindow window(windowOptions, diagnostics);
+  if (!window.isOpen()) return 1;
+
+  Director director(window.frameSize());
+  SdlAssets assets(assetFolder, diagnostics);
+  SdlAudio audio(assetFolder, diagnostics);
+  FileSettingsStore store(options.store.empty() ? defaultSettingsPath(diagnostics) : options.store, diagnostics);
+  SdlWebOpener web(diagnostics);
+  SystemClock clock;
+  SystemRandom random;
+  NoHostCalls host;
+
+  Application app(director, {audio, store, web, clock, random, host, assets, diagnostics}, config);
+  window.setCallbacks({[&] { app.applicationDidEnterBackground(); }, [&] { app.applicationWillEnterForeground(); },
+                       nullptr, [&] { audio.update(); }});
+  // The layout and the text density follow the frame the window has at launch.
+  assets.setTextScale(frameScaleFor(window.frameSize()));
+  if (options.start == "game") app.startWithBoard(options.pairs, options.theme);
+  app.applicationDidFinishLaunching();
+  window.run(director);
+  return 0;
+}
+
+}  // namespace zuka

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "hosts/Flags.h"
+
+namespace zuka {
+namespace {
+
+TEST(FlagsTest, ReadsEveryFlag) {
+  std::string error;
+  const auto o = parseFlags({"--headless", "--frame", "1080x2340", "--store", "s.xml", "--seed", "42", "--script", "-",
+                             "--trace", "t.jsonl", "--until", "7.5", "--assets", "/a", "--window", "810x1440"},
+                            error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(o->frame, (Size{1080, 2340}));
+  EXPECT_EQ(o->window, (Size{810, 1440}));
+  EXPECT_EQ(o->store, "s.xml");
+  EXPECT_EQ(o->seed, 42u);
+  EXPECT_EQ(o->script, "-");
+  EXPECT_EQ(o->trace, "t.jsonl");
+  EXPECT_EQ(o->until, 7.5);
+  EXPECT_EQ(o->assets, "/a");
+  const auto g = parseFlags({"--start", "game", "--pairs", "18", "--theme", "4"}, error);
+  ASSERT_TRUE(g) << error;
+  EXPECT_EQ(g->start, "game");
+  EXPECT_EQ(g->pairs, 18);
+  EXPECT_EQ(g->theme, 4);
+  const auto d = parseFlags({}, error);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->frame, (Size{640, 1136}));
+  EXPECT_EQ(d->seed, 1u);
+  EXPECT_FALSE(d->until);
+}
+
+TEST(FlagsTest, RefusesBadInput) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--frobnicate"},          {"--frame"},           {"--frame", "640"},  {"--frame", "0x100"},
+      {"--frame", "640x1136x2"}, {"--window", "-5x10"}, {"--seed", "-1"},    {"--seed", "4294967296"},
+      {"--seed", "7up"},         {"--until", "soon"},   {"--until", "-1"},   {"--until", "inf"},
+      {"--store", ""},           {"--script"},          {"--start", "menu"}, {"--pairs", "3"},
+      {"--pairs", "20"},         {"--pairs", "0"},      {"--theme", "5"},    {"--theme", "-1"},
+  };
+  for (const auto& args : bad) {
+    std::string error;
+    EXPECT_FALSE(parseFlags(args, error)) << args[0];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace zuka

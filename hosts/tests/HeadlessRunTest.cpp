@@ -1,0 +1,112 @@
+// The zuka executable run headless: the trace, the snapshot, determinism and the exit
+// status for bad input.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class HeadlessRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("zuka-headless-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path file(const std::string& name, const std::string& content = {}) {
+    const fs::path p = dir_ / name;
+    if (!content.empty()) std::ofstream(p) << content;
+    return p;
+  }
+
+  Outcome run(const std::string& args) {
+    const fs::path err = dir_ / "stderr.txt";
+    const std::string cmd = std::string(ZUKA_BINARY) + " " + args + " 2>" + err.string();
+    Outcome r{};
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+      char buf[4096];
+      std::size_t n;
+      while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+      r.status = WEXITSTATUS(::pclose(p));
+    }
+    std::stringstream e;
+    e << std::ifstream(err).rdbuf();
+    r.err = e.str();
+    return r;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(HeadlessRunTest, TraceShowsLaunchTouchesDumpAndShot) {
+  const fs::path shot = file("shot.png");
+  const fs::path script =
+      file("s.txt", "0.5 tap 320 568\n+0.5 tap 100 100\n1.2 dump\n1.3 shot " + shot.string() + "\n");
+  const Outcome r = run("--headless --script " + script.string() + " --store " + file("store.xml").string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("{\"t\":0.000,\"ev\":\"scene\",\"name\":"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"ev\":\"store\",\"key\":\"isGameLaunchFirstTime\",\"value\":true"), std::string::npos);
+  EXPECT_NE(r.out.find("\"ev\":\"flush\""), std::string::npos);
+  EXPECT_NE(r.out.find("\"ev\":\"volume\""), std::string::npos);
+  EXPECT_NE(r.out.find("{\"t\":1.200,\"ev\":\"state\",\"scene\":"), std::string::npos);
+  EXPECT_NE(r.out.find("\"globals\":{\"currentPairsNumber\":2"), std::string::npos);
+  EXPECT_NE(r.out.find("\"ViewResolutionSize\":{\"width\":640,\"height\":1136}"), std::string::npos);
+  EXPECT_NE(r.out.find("{\"t\":1.300,\"ev\":\"shot\",\"file\":"), std::string::npos);
+  EXPECT_GT(fs::file_size(shot), 1000u);
+  // Every line is one JSON object that starts with the time and the event.
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) EXPECT_EQ(line.rfind("{\"t\":", 0), 0u) << line;
+}
+
+TEST_F(HeadlessRunTest, SameScriptSeedAndStoreGiveTheSameTrace) {
+  const fs::path script = file("s.txt", "0.2 tap 300 300\n0.6 tap 400 700\n0.9 key back\n1.0 dump\n");
+  const std::string args = "--headless --seed 7 --frame 1080x2340 --script " + script.string();
+  const Outcome a = run(args);
+  const Outcome b = run(args);
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(a.out, b.out);
+  EXPECT_NE(a.out.find("\"LongdeviceScaleYDiff\":50"), std::string::npos);
+}
+
+TEST_F(HeadlessRunTest, BadScriptStopsBeforeTheRunWithStatus2) {
+  const fs::path script = file("s.txt", "0.5 tap 1 2\n0.7 frobnicate\n");
+  const Outcome r = run("--headless --script " + script.string());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_NE(r.err.find("line 2: unknown command \"frobnicate\""), std::string::npos) << r.err;
+}
+
+TEST_F(HeadlessRunTest, BadFlagPrintsUsageWithStatus2) {
+  const Outcome r = run("--headless --frame big");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("Usage: zuka"), std::string::npos);
+}
+
+TEST_F(HeadlessRunTest, BrokenStoreIsMovedAsideAndTheGameStartsFromDefaults) {
+  const fs::path store = file("store.xml", "<settings><value key=");
+  const Outcome r = run("--headless --until 0.1 --store " + store.string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"ev\":\"warning\""), std::string::npos);
+  EXPECT_NE(r.out.find("\"key\":\"isMusicOn\",\"value\":0.8"), std::string::npos);
+  int aside = 0;
+  for (const auto& e : fs::directory_iterator(dir_))
+    if (e.path().filename().string().rfind("store.xml.", 0) == 0) ++aside;
+  EXPECT_EQ(aside, 1);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "hosts/Script.h"
+
+namespace zuka {
+namespace {
+
+using K = ScriptCommand::Kind;
+
+TEST(ScriptTest, ReadsAbsoluteAndRelativeTimesAndEveryCommand) {
+  const char* text =
+      "# a comment line\n"
+      "0.5 tap 320 568   # the centre\n"
+      "+0.25 down 1 2\n"
+      "+0 move 3.5 -4\n"
+      "1.0 up 5 6\n"
+      "\n"
+      "1 cancel\n"
+      "1.5 key back\n"
+      "2 background\n"
+      "+1 foreground\r\n"
+      "3 host volumeOn\n"
+      "3 dump\n"
+      "3 shot out/board.png\n"
+      "4 quit";
+  std::string error;
+  const auto s = parseScript(text, error);
+  ASSERT_TRUE(s) << error;
+  ASSERT_EQ(s->size(), 12u);
+  EXPECT_EQ((*s)[0].kind, K::Tap);
+  EXPECT_EQ((*s)[0].point, (Vec2{320, 568}));
+  EXPECT_EQ((*s)[0].line, 2);
+  EXPECT_DOUBLE_EQ((*s)[1].time, 0.75);
+  EXPECT_DOUBLE_EQ((*s)[2].time, 0.75);
+  EXPECT_EQ((*s)[2].point, (Vec2{3.5f, -4}));
+  EXPECT_EQ((*s)[6].kind, K::Background);
+  EXPECT_DOUBLE_EQ((*s)[7].time, 3.0);
+  EXPECT_EQ((*s)[8].argument, "volumeOn");
+  EXPECT_EQ((*s)[10].argument, "out/board.png");
+  EXPECT_EQ((*s)[11].kind, K::Quit);
+}
+
+TEST(ScriptTest, NamesTheFirstBadLine) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"1 tap 1 2\nsoon tap 1 2", "line 2: "},
+      {"1 jump", "line 1: unknown command \"jump\""},
+      {"1 tap 1", "line 1: \"tap\" takes 2 argument(s)"},
+      {"1 tap x 2", "line 1: the point is not two numbers"},
+      {"2 dump\n1 dump", "line 2: the time goes back"},
+      {"-1 dump", "line 1: "},
+      {"1 key home", "line 1: the only key is"},
+      {"1 host reboot", "line 1: host takes"},
+      {"1", "line 1: a time with no command"},
+      {"1 dump now", "line 1: \"dump\" takes 0"},
+      {"nan dump", "line 1: "},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(parseScript(c.text, error)) << c.text;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.text << " gave: " << error;
+  }
+}
+
+}  // namespace
+}  // namespace zuka

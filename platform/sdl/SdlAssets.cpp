@@ -1,0 +1,175 @@
+#include "platform/sdl/SdlAssets.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/sdl/SdlTexture.h"
+
+namespace zuka {
+
+struct SdlAssets::FontHandle {
+  TTF_Font* font = nullptr;
+  ~FontHandle() {
+    if (font) TTF_CloseFont(font);
+  }
+};
+
+namespace {
+
+// Surfaces from files and from the font renderer come in many layouts; the renderer
+// and the tests read one.
+SDL_Surface* toRgba(SDL_Surface* s) {
+  if (!s) return nullptr;
+  if (s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  return converted;
+}
+
+int wrappedAlign(TextAlign align) {
+  switch (align) {
+    case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
+    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlign::Left: break;
+  }
+  return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+}  // namespace
+
+bool isPlainAssetName(const std::string& file) {
+  return !file.empty() && file.front() != '/' && file.find("..") == std::string::npos;
+}
+
+SdlAssets::SdlAssets(std::string folder, Diagnostics& diagnostics)
+    : folder_(std::move(folder)), diagnostics_(diagnostics) {
+  // PNG decoding works without this; it only loads the optional decoders early, so a
+  // missing one shows up here and not halfway through a game.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  ttfReady_ = TTF_Init() == 0;
+  if (!ttfReady_) diagnostics_.warn(std::string("text cannot be drawn: the font engine failed: ") + TTF_GetError());
+}
+
+SdlAssets::~SdlAssets() {
+  fonts_.clear();
+  if (ttfReady_) TTF_Quit();
+}
+
+void SdlAssets::setTextScale(float scale) {
+  // A frame too small to show anything still gets readable, finite text.
+  textScale_ = (std::isfinite(scale) && scale > 0) ? scale : 1.0f;
+}
+
+std::string SdlAssets::pathOf(const std::string& file) const {
+  if (folder_.empty()) return file;
+  return folder_.back() == '/' ? folder_ + file : folder_ + "/" + file;
+}
+
+void SdlAssets::warnOnce(const std::string& key, const std::string& message) {
+  if (warned_.insert(key).second) diagnostics_.warn(message);
+}
+
+TexturePtr SdlAssets::placeholder(const std::string& name) {
+  return std::make_shared<SdlTexture>(name, Size{64, 64}, makeCheckerSurface(), true);
+}
+
+TexturePtr SdlAssets::texture(const std::string& file) {
+  if (auto it = pictures_.find(file); it != pictures_.end()) return it->second;
+  SDL_Surface* s = nullptr;
+  std::string why;
+  if (!isPlainAssetName(file)) {
+    why = "it is not a plain file name of the asset folder";
+  } else {
+    s = toRgba(IMG_Load(pathOf(file).c_str()));
+    if (!s) why = IMG_GetError();
+  }
+  TexturePtr t;
+  if (s) {
+    t = std::make_shared<SdlTexture>(file, Size{static_cast<float>(s->w), static_cast<float>(s->h)}, s);
+  } else {
+    warnOnce("picture:" + file,
+             "picture " + file + " could not be loaded from " + folder_ + " (" + why + "); a checker stands in for it");
+    t = placeholder(file);
+  }
+  pictures_[file] = t;
+  return t;
+}
+
+SdlAssets::FontHandle* SdlAssets::font(const std::string& file, int pixels) {
+  const auto key = std::make_pair(file, pixels);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+  auto handle = std::make_unique<FontHandle>();
+  if (!file.empty()) {
+    if (isPlainAssetName(file)) handle->font = TTF_OpenFont(pathOf(file).c_str(), pixels);
+    if (!handle->font) {
+      warnOnce("font:" + file, "font " + file + " could not be opened from " + folder_ + " (" +
+                                   (isPlainAssetName(file) ? TTF_GetError() : "not a plain file name") +
+                                   "); text falls back to " + kFallbackFont);
+    }
+  }
+  if (!handle->font) handle->font = TTF_OpenFont(kFallbackFont, pixels);
+  if (!handle->font) {
+    warnOnce("font:fallback", std::string("the fallback font ") + kFallbackFont + " could not be opened (" +
+                                  TTF_GetError() + "); text shows as a checker");
+  }
+  FontHandle* raw = handle.get();
+  fonts_[key] = std::move(handle);
+  return raw;
+}
+
+TexturePtr SdlAssets::renderText(const TextStyle& style, const std::string& utf8) {
+  const std::string name = "text:" + utf8;
+  if (!ttfReady_) return placeholder(name);
+  const float size = std::isfinite(style.pointSize) ? style.pointSize : 12.0f;
+  const int pixels = std::clamp(static_cast<int>(std::lround(size * textScale_)), 1, 2048);
+  FontHandle* f = font(style.font, pixels);
+  if (!f->font) return placeholder(name);
+
+  TTF_SetFontStyle(f->font, style.underline ? TTF_STYLE_UNDERLINE : TTF_STYLE_NORMAL);
+  TTF_SetFontWrappedAlign(f->font, wrappedAlign(style.align));
+  const SDL_Color white{255, 255, 255, 255};
+  const bool wraps = style.wrapWidth > 0 && std::isfinite(style.wrapWidth);
+  SDL_Surface* s = nullptr;
+  if (utf8.empty()) {
+    // The font renderer refuses empty text; it still has a line's height.
+    s = SDL_CreateRGBSurfaceWithFormat(0, 1, TTF_FontHeight(f->font), 32, SDL_PIXELFORMAT_RGBA32);
+    if (s) SDL_FillRect(s, nullptr, 0);
+    if (s) return std::make_shared<SdlTexture>(name, Size{0, static_cast<float>(s->h) / textScale_}, s);
+  } else if (!wraps && utf8.find('\n') == std::string::npos) {
+    s = toRgba(TTF_RenderUTF8_Blended(f->font, utf8.c_str(), white));
+  } else {
+    // A wrap length of 0 breaks at line ends only.
+    const auto wrapPixels = wraps ? static_cast<Uint32>(std::max(1.0f, std::round(style.wrapWidth * textScale_))) : 0u;
+    s = toRgba(TTF_RenderUTF8_Blended_Wrapped(f->font, utf8.c_str(), white, wrapPixels));
+  }
+  if (!s) {
+    warnOnce("text:" + utf8, "text \"" + utf8 + "\" could not be rendered (" + TTF_GetError() + ")");
+    return placeholder(name);
+  }
+  const Size units{static_cast<float>(s->w) / textScale_, static_cast<float>(s->h) / textScale_};
+  return std::make_shared<SdlTexture>(name, units, s);
+}
+
+std::optional<std::string> SdlAssets::readFile(const std::string& file) {
+  if (!isPlainAssetName(file)) {
+    warnOnce("file:" + file, "file " + file + " was not read: the game reads only plain names of the asset folder");
+    return std::nullopt;
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(pathOf(file), ec)) return std::nullopt;
+  std::ifstream in(pathOf(file), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(content).str();
+}
+
+}  // namespace zuka

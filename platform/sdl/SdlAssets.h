@@ -1,0 +1,61 @@
+#pragma once
+// Pictures, text and files of the desktop game, read from one asset folder. Pictures
+// are decoded once and shared by name; text is rendered at the frame's pixel density so
+// it stays sharp, and measured in design units. Nothing here fails: a missing picture
+// or font gives a visible stand-in and one warning naming the file. Frame-loop thread
+// only.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/core/Services.h"
+
+namespace zuka {
+
+class SdlAssets : public Assets {
+ public:
+  // The font used when a font file of the game cannot be opened.
+  static constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+  // `folder` holds the game's files by plain name; warnings go to `diagnostics`, which
+  // must outlive this object.
+  SdlAssets(std::string folder, Diagnostics& diagnostics);
+  ~SdlAssets() override;
+  SdlAssets(const SdlAssets&) = delete;
+  SdlAssets& operator=(const SdlAssets&) = delete;
+
+  const std::string& folder() const { return folder_; }
+  // Frame pixels per design unit; text rendered from now on uses it. Call it with the
+  // director's frame scale before the first scene is built.
+  void setTextScale(float scale);
+  float textScale() const { return textScale_; }
+
+  TexturePtr texture(const std::string& file) override;
+  TexturePtr renderText(const TextStyle& style, const std::string& utf8) override;
+  // The whole file, or nothing if it cannot be read or its name leaves the folder.
+  std::optional<std::string> readFile(const std::string& file) override;
+
+ private:
+  struct FontHandle;
+  FontHandle* font(const std::string& file, int pixels);
+  TexturePtr placeholder(const std::string& name);
+  std::string pathOf(const std::string& file) const;
+  void warnOnce(const std::string& key, const std::string& message);
+
+  std::string folder_;
+  Diagnostics& diagnostics_;
+  float textScale_ = 1;
+  bool ttfReady_ = false;
+  std::map<std::string, TexturePtr> pictures_;
+  std::map<std::pair<std::string, int>, std::unique_ptr<FontHandle>> fonts_;
+  std::set<std::string> warned_;
+};
+
+// True when `file` is a plain name inside the asset folder: not empty, not absolute,
+// and without a ".." part.
+bool isPlainAssetName(const std::string& file);
+
+}  // namespace zuka

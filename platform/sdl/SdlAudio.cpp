@@ -1,0 +1,163 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/SdlAssets.h"
+
+namespace zuka {
+
+struct SdlAudio::Music {
+  Mix_Music* music = nullptr;
+  ~Music() {
+    if (music) Mix_FreeMusic(music);
+  }
+};
+
+struct SdlAudio::Chunk {
+  Mix_Chunk* chunk = nullptr;
+  ~Chunk() {
+    if (chunk) Mix_FreeChunk(chunk);
+  }
+};
+
+namespace {
+
+constexpr int kEffectChannels = 16;  // enough for a burst of card sounds to overlap
+
+int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+// Out of range means a slip somewhere; silence is the safe side of it.
+float clampVolume(float volume) { return volume > 0 ? std::min(volume, 1.0f) : 0.0f; }
+
+}  // namespace
+
+SdlAudio::SdlAudio(std::string folder, Diagnostics& diagnostics)
+    : folder_(std::move(folder)), diagnostics_(diagnostics) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    diagnostics_.warn(std::string("no sound: the audio system cannot start (") + SDL_GetError() + ")");
+    return;
+  }
+  if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+    diagnostics_.warn(std::string("MP3 files cannot be decoded (") + Mix_GetError() +
+                      "); music and effects stay silent");
+  }
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    diagnostics_.warn(std::string("no sound: the audio device cannot be opened (") + Mix_GetError() + ")");
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(kEffectChannels);
+  open_ = true;
+  applyVolumes();
+}
+
+SdlAudio::~SdlAudio() { shutdown(); }
+
+void SdlAudio::shutdown() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  chunks_.clear();
+  musics_.clear();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  open_ = false;
+}
+
+std::string SdlAudio::pathOf(const std::string& file) const {
+  if (folder_.empty()) return file;
+  return folder_.back() == '/' ? folder_ + file : folder_ + "/" + file;
+}
+
+void SdlAudio::missing(const std::string& file, const char* what) {
+  if (!warned_.insert(file).second) return;
+  const std::string why = isPlainAssetName(file) ? Mix_GetError() : "not a plain file name of the asset folder";
+  diagnostics_.warn(std::string(what) + " " + file + " could not be loaded from " + folder_ + " (" + why +
+                    "); it stays silent");
+}
+
+SdlAudio::Music* SdlAudio::music(const std::string& file) {
+  auto it = musics_.find(file);
+  if (it == musics_.end()) {
+    auto m = std::make_unique<Music>();
+    if (isPlainAssetName(file)) m->music = Mix_LoadMUS(pathOf(file).c_str());
+    if (!m->music) missing(file, "music");
+    it = musics_.emplace(file, std::move(m)).first;
+  }
+  return it->second->music ? it->second.get() : nullptr;
+}
+
+SdlAudio::Chunk* SdlAudio::chunk(const std::string& file) {
+  auto it = chunks_.find(file);
+  if (it == chunks_.end()) {
+    auto c = std::make_unique<Chunk>();
+    if (isPlainAssetName(file)) c->chunk = Mix_LoadWAV(pathOf(file).c_str());
+    if (!c->chunk) missing(file, "sound");
+    it = chunks_.emplace(file, std::move(c)).first;
+  }
+  return it->second->chunk ? it->second.get() : nullptr;
+}
+
+void SdlAudio::applyVolumes() {
+  if (!open_ || !volumesChanged_.exchange(false)) return;
+  Mix_VolumeMusic(mixerVolume(musicVolume_.load()));
+  Mix_Volume(-1, mixerVolume(effectsVolume_.load()));
+}
+
+void SdlAudio::update() { applyVolumes(); }
+
+void SdlAudio::preloadMusic(const std::string& file) {
+  if (open_) music(file);
+}
+
+void SdlAudio::playMusic(const std::string& file, bool loop) {
+  if (!open_) return;
+  applyVolumes();
+  if (Music* m = music(file)) {
+    // The mixer counts plays, not repeats: 1 plays the track once.
+    if (Mix_PlayMusic(m->music, loop ? -1 : 1) != 0) {
+      diagnostics_.warn("music " + file + " could not be played (" + Mix_GetError() + ")");
+    }
+  }
+}
+
+void SdlAudio::stopMusic() {
+  if (open_) Mix_HaltMusic();
+}
+
+bool SdlAudio::isMusicPlaying() const { return open_ && Mix_PlayingMusic() != 0; }
+
+void SdlAudio::setMusicVolume(float volume) {
+  musicVolume_.store(clampVolume(volume));
+  volumesChanged_.store(true);
+}
+
+void SdlAudio::preloadEffect(const std::string& file) {
+  if (open_) chunk(file);
+}
+
+void SdlAudio::playEffect(const std::string& file) {
+  if (!open_) return;
+  applyVolumes();
+  if (Chunk* c = chunk(file)) {
+    // All channels busy: the new sound is dropped, as the old ones are the ones heard.
+    Mix_PlayChannel(-1, c->chunk, 0);
+  }
+}
+
+void SdlAudio::stopAllEffects() {
+  if (open_) Mix_HaltChannel(-1);
+}
+
+void SdlAudio::setEffectsVolume(float volume) {
+  effectsVolume_.store(clampVolume(volume));
+  volumesChanged_.store(true);
+}
+
+}  // namespace zuka

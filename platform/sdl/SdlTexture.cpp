@@ -1,0 +1,49 @@
+#include "platform/sdl/SdlTexture.h"
+
+#include <algorithm>
+
+namespace zuka {
+
+SdlTexture::SdlTexture(std::string name, Size size, SDL_Surface* surface, bool placeholder)
+    : Texture(std::move(name), size, placeholder), surface_(surface) {}
+
+SdlTexture::~SdlTexture() {
+  for (const Upload& u : uploads_) {
+    if (!u.owner.expired()) SDL_DestroyTexture(u.texture);
+  }
+  SDL_FreeSurface(surface_);
+}
+
+SDL_Texture* SdlTexture::textureFor(const std::shared_ptr<RendererHandle>& handle) const {
+  // Uploads to renderers that are gone are dangling; drop them before matching, since a
+  // new handle may reuse an old one's address.
+  std::erase_if(uploads_, [](const Upload& u) { return u.owner.expired(); });
+  for (const Upload& u : uploads_) {
+    if (u.key == handle.get()) return u.texture;
+  }
+  if (!surface_) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(handle->renderer, surface_);
+  if (t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
+  // A refused upload is remembered too, so a frame does not retry it on every quad.
+  uploads_.push_back({handle, handle.get(), t});
+  return t;
+}
+
+SDL_Surface* makeCheckerSurface() {
+  constexpr int kSide = 64;
+  constexpr int kCell = 8;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  const Uint32 magenta = SDL_MapRGBA(s->format, 255, 0, 255, 255);
+  const Uint32 black = SDL_MapRGBA(s->format, 0, 0, 0, 255);
+  for (int y = 0; y < kSide; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < kSide; ++x) row[x] = ((x / kCell + y / kCell) % 2 == 0) ? magenta : black;
+  }
+  return s;
+}
+
+}  // namespace zuka

@@ -1,0 +1,46 @@
+#pragma once
+// Internal to platform/sdl: the backend's picture. It keeps its pixels in memory as a
+// surface and uploads them to each renderer that draws it, once, when first drawn.
+// A renderer that goes away first takes its uploads with it; a texture that goes away
+// first frees its uploads from the renderers still alive. Frame-loop thread only.
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Texture.h"
+
+namespace zuka {
+
+// Stands for one live SDL_Renderer; textures hold it weakly to know whether their
+// upload may still be freed.
+struct RendererHandle {
+  SDL_Renderer* renderer = nullptr;
+};
+
+class SdlTexture : public Texture {
+ public:
+  // Takes ownership of `surface`, which must be in SDL_PIXELFORMAT_RGBA32.
+  SdlTexture(std::string name, Size size, SDL_Surface* surface, bool placeholder = false);
+  ~SdlTexture() override;
+
+  SDL_Surface* surface() const { return surface_; }
+  // The upload of the pixels to the handle's renderer, made on first use; null if the
+  // renderer refused it.
+  SDL_Texture* textureFor(const std::shared_ptr<RendererHandle>& handle) const;
+
+ private:
+  struct Upload {
+    std::weak_ptr<RendererHandle> owner;
+    const RendererHandle* key;
+    SDL_Texture* texture;
+  };
+  SDL_Surface* surface_;
+  mutable std::vector<Upload> uploads_;
+};
+
+// A 64 x 64 magenta and black checker, for pictures that could not be loaded.
+SDL_Surface* makeCheckerSurface();
+
+}  // namespace zuka

@@ -1,0 +1,240 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/ViewMapping.h"
+
+namespace zuka {
+
+struct SdlWindow::State {
+  SDL_Window* window = nullptr;
+  std::unique_ptr<SdlRenderer> renderer;
+  bool vsync = false;
+  DrawList list;
+  // Touches in progress: the mouse (while its left button is down) and each finger,
+  // each with the engine id it was given when it began.
+  struct Finger {
+    SDL_FingerID finger;
+    int id;
+    Vec2 at;
+  };
+  bool mouseDown = false;
+  int mouseId = 0;
+  Vec2 mouseAt;
+  std::vector<Finger> fingers;
+
+  ~State() {
+    renderer.reset();
+    if (window) SDL_DestroyWindow(window);
+  }
+
+  int freeId() const {
+    for (int id = 0;; ++id) {
+      const bool used = (mouseDown && mouseId == id) ||
+                        std::any_of(fingers.begin(), fingers.end(), [id](const Finger& f) { return f.id == id; });
+      if (!used) return id;
+    }
+  }
+
+  // An output pixel as a pixel of the frame the director was made for.
+  Vec2 framePixel(const Director& director, Vec2 output) const {
+    return FrameFit::of(director.frameSize(), renderer->outputSize()).toFrame(output);
+  }
+
+  Vec2 mouseWorld(const Director& director, int x, int y) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    const Size out = renderer->outputSize();
+    // Mouse positions come in window points, which a dense screen has fewer of than pixels.
+    const float sx = ww > 0 ? out.width / static_cast<float>(ww) : 1.0f;
+    const float sy = wh > 0 ? out.height / static_cast<float>(wh) : 1.0f;
+    return director.frameToWorld(framePixel(director, {static_cast<float>(x) * sx, static_cast<float>(y) * sy}));
+  }
+
+  Vec2 fingerWorld(const Director& director, float nx, float ny) const {
+    const Size out = renderer->outputSize();
+    return director.frameToWorld(framePixel(director, {nx * out.width, ny * out.height}));
+  }
+};
+
+SdlWindow::SdlWindow(WindowOptions options, Diagnostics& diagnostics)
+    : diagnostics_(diagnostics), options_(std::move(options)) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    diagnostics_.warn(std::string("the window cannot be opened: no video (") + SDL_GetError() + ")");
+    return;
+  }
+  videoReady_ = true;
+  auto state = std::make_unique<State>();
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  state->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   std::max(1, options_.width), std::max(1, options_.height), flags);
+  if (!state->window) {
+    diagnostics_.warn(std::string("the window cannot be opened (") + SDL_GetError() + ")");
+    return;
+  }
+  const Uint32 wanted = SDL_RENDERER_ACCELERATED | (options_.vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u);
+  SDL_Renderer* r = SDL_CreateRenderer(state->window, -1, wanted);
+  if (!r) r = SDL_CreateRenderer(state->window, -1, 0);
+  if (!r) {
+    diagnostics_.warn(std::string("the window has no renderer (") + SDL_GetError() + ")");
+    return;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) == 0) state->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  state->renderer = std::make_unique<SdlRenderer>(r);
+  state_ = std::move(state);
+}
+
+SdlWindow::~SdlWindow() {
+  state_.reset();
+  if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Size SdlWindow::frameSize() const {
+  if (state_) return state_->renderer->outputSize();
+  return {static_cast<float>(options_.width), static_cast<float>(options_.height)};
+}
+
+bool SdlWindow::isFullscreen() const {
+  return state_ && (SDL_GetWindowFlags(state_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::setFullscreen(bool fullscreen) {
+  if (!state_) return;
+  if (SDL_SetWindowFullscreen(state_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    diagnostics_.warn(std::string("full screen could not be ") + (fullscreen ? "entered" : "left") + " (" +
+                      SDL_GetError() + ")");
+  }
+}
+
+void SdlWindow::enterBackground(Director& director) {
+  if (background_) return;
+  State& s = *state_;
+  // A touch cut off by leaving must not stay held; the scene is told it ended badly.
+  Touches held;
+  if (s.mouseDown) held.push_back({s.mouseId, s.mouseAt});
+  for (const auto& f : s.fingers) held.push_back({f.id, f.at});
+  s.mouseDown = false;
+  s.fingers.clear();
+  if (!held.empty()) director.dispatchTouches(TouchPhase::Cancelled, held);
+  background_ = true;
+  if (callbacks_.background) callbacks_.background();
+}
+
+void SdlWindow::enterForeground() {
+  if (!background_) return;
+  background_ = false;
+  if (callbacks_.foreground) callbacks_.foreground();
+}
+
+void SdlWindow::handleEvents(Director& director) {
+  State& s = *state_;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        if (!quitting_ && callbacks_.quit) callbacks_.quit();
+        quitting_ = true;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        // Touch screens also fake mouse events; their fingers are handled on their own.
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || s.mouseDown) break;
+        s.mouseId = s.freeId();
+        s.mouseDown = true;
+        s.mouseAt = s.mouseWorld(director, e.button.x, e.button.y);
+        director.dispatchTouches(TouchPhase::Began, {{s.mouseId, s.mouseAt}});
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !s.mouseDown) break;
+        s.mouseAt = s.mouseWorld(director, e.motion.x, e.motion.y);
+        director.dispatchTouches(TouchPhase::Moved, {{s.mouseId, s.mouseAt}});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !s.mouseDown) break;
+        s.mouseDown = false;
+        director.dispatchTouches(TouchPhase::Ended, {{s.mouseId, s.mouseWorld(director, e.button.x, e.button.y)}});
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+        auto it = std::find_if(s.fingers.begin(), s.fingers.end(),
+                               [&](const State::Finger& f) { return f.finger == e.tfinger.fingerId; });
+        const Vec2 at = s.fingerWorld(director, e.tfinger.x, e.tfinger.y);
+        if (e.type == SDL_FINGERDOWN) {
+          if (it != s.fingers.end()) break;
+          const int id = s.freeId();
+          s.fingers.push_back({e.tfinger.fingerId, id, at});
+          director.dispatchTouches(TouchPhase::Began, {{id, at}});
+        } else if (it != s.fingers.end()) {
+          const int id = it->id;
+          it->at = at;
+          if (e.type == SDL_FINGERUP) s.fingers.erase(it);
+          director.dispatchTouches(e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved, {{id, at}});
+        }
+        break;
+      }
+      case SDL_KEYDOWN:
+        if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) setFullscreen(!isFullscreen());
+        break;
+      case SDL_KEYUP:
+        if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE ||
+            e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+          director.dispatchKeyReleased(Key::Back);
+        }
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground(director);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND: enterBackground(director); break;
+      case SDL_APP_DIDENTERFOREGROUND: enterForeground(); break;
+      default: break;
+    }
+  }
+}
+
+bool SdlWindow::runFrame(Director& director, double dt) {
+  if (!state_) return false;
+  handleEvents(director);
+  if (quitting_) return false;
+  if (callbacks_.frame) callbacks_.frame();
+  director.step(std::clamp(dt, 0.0, kMaxStep));
+  if (!background_) {
+    State& s = *state_;
+    director.buildDrawList(s.list);
+    const ViewMapping mapping = ViewMapping::of(director).fittedTo(director.frameSize(), s.renderer->outputSize());
+    s.renderer->draw(s.list, mapping);
+    SDL_RenderPresent(s.renderer->renderer());
+  }
+  return !quitting_;
+}
+
+void SdlWindow::run(Director& director) {
+  if (!state_) return;
+  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (;;) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double dt = static_cast<double>(now - last) / ticks;
+    last = now;
+    if (!runFrame(director, dt)) break;
+    if (background_) {
+      // Nothing is drawn in the background; wait for an event instead of spinning.
+      SDL_WaitEventTimeout(nullptr, 100);
+    } else if (!state_->vsync) {
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
+      const double wait = director.frameInterval() - spent;
+      if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    }
+  }
+}
+
+}  // namespace zuka

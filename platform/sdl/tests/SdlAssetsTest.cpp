@@ -1,0 +1,155 @@
+// Pictures shared by name with a checker for bad files, text rendered at the frame's
+// density with the letters the game needs, and reads kept inside the asset folder.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "platform/sdl/SdlAssets.h"
+#include "platform/sdl/SdlTexture.h"
+#include "platform/sdl/tests/TempFolder.h"
+#include "platform/testing/Recorders.h"
+
+namespace zuka {
+namespace {
+
+using testing::RecordingDiagnostics;
+
+SDL_Surface* surfaceOf(const TexturePtr& t) {
+  const auto* own = dynamic_cast<const SdlTexture*>(t.get());
+  return own ? own->surface() : nullptr;
+}
+
+Color4B pixelOf(SDL_Surface* s, int x, int y) {
+  const Uint32 value = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+  Color4B c;
+  SDL_GetRGBA(value, s->format, &c.r, &c.g, &c.b, &c.a);
+  return c;
+}
+
+int inkedPixels(const TexturePtr& t) {
+  SDL_Surface* s = surfaceOf(t);
+  int n = 0;
+  for (int y = 0; s && y < s->h; ++y) {
+    for (int x = 0; x < s->w; ++x) n += pixelOf(s, x, y).a > 0;
+  }
+  return n;
+}
+
+bool samePixels(const TexturePtr& a, const TexturePtr& b) {
+  SDL_Surface* sa = surfaceOf(a);
+  SDL_Surface* sb = surfaceOf(b);
+  if (!sa || !sb || sa->w != sb->w || sa->h != sb->h) return false;
+  for (int y = 0; y < sa->h; ++y) {
+    for (int x = 0; x < sa->w; ++x) {
+      if (!(pixelOf(sa, x, y) == pixelOf(sb, x, y))) return false;
+    }
+  }
+  return true;
+}
+
+struct SdlAssetsTest : ::testing::Test {
+  TempFolder folder;
+  RecordingDiagnostics diagnostics;
+  SdlAssets assets{folder.path(), diagnostics};
+};
+
+TEST_F(SdlAssetsTest, APictureIsLoadedOnceWithItsPixelSize) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 5, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
+  ASSERT_EQ(IMG_SavePNG(s, folder.file("card.png").c_str()), 0);
+  SDL_FreeSurface(s);
+
+  const TexturePtr t = assets.texture("card.png");
+  EXPECT_EQ(t, assets.texture("card.png"));
+  EXPECT_FALSE(t->isPlaceholder());
+  EXPECT_EQ(t->size(), (Size{3, 5}));
+  const Color4B c = pixelOf(surfaceOf(t), 2, 4);
+  EXPECT_EQ(c, (Color4B{10, 200, 30, 255}));
+  EXPECT_TRUE(diagnostics.warnings().empty());
+}
+
+TEST_F(SdlAssetsTest, ABadPictureIsACheckerWithOneWarningNamingIt) {
+  folder.write("broken.png", "this is not a picture");
+  for (const std::string name : {"missing.png", "broken.png", "../outside.png", "/etc/hosts"}) {
+    diagnostics.clear();
+    const TexturePtr t = assets.texture(name);
+    EXPECT_EQ(assets.texture(name), t) << name;
+    EXPECT_TRUE(t->isPlaceholder()) << name;
+    EXPECT_EQ(t->size(), (Size{64, 64})) << name;
+    EXPECT_EQ(pixelOf(surfaceOf(t), 0, 0), (Color4B{255, 0, 255, 255})) << name;
+    EXPECT_EQ(pixelOf(surfaceOf(t), 8, 0), (Color4B{0, 0, 0, 255})) << name;
+    ASSERT_EQ(diagnostics.warnings().size(), 1u) << name;
+    EXPECT_NE(diagnostics.warnings()[0].find(name), std::string::npos) << diagnostics.warnings()[0];
+  }
+}
+
+TEST_F(SdlAssetsTest, TextRendersPolishLettersAtTheTextScale) {
+  TextStyle style{"", 20};
+  const std::string text = "Zażółć gęślą jaźń";
+  const TexturePtr once = assets.renderText(style, text);
+  assets.setTextScale(2);
+  const TexturePtr twice = assets.renderText(style, text);
+
+  ASSERT_NE(surfaceOf(twice), nullptr);
+  EXPECT_FALSE(twice->isPlaceholder());
+  EXPECT_GT(inkedPixels(twice), 500);
+  EXPECT_FLOAT_EQ(2 * twice->size().width, static_cast<float>(surfaceOf(twice)->w))
+      << "design units are pixels / scale";
+  EXPECT_NEAR(twice->size().width, once->size().width, 3) << "the same text measures the same at any density";
+  EXPECT_NEAR(surfaceOf(twice)->w, 2 * surfaceOf(once)->w, 6);
+  const Color4B ink = pixelOf(surfaceOf(twice), surfaceOf(twice)->w / 2, surfaceOf(twice)->h / 2);
+  EXPECT_TRUE(ink.a == 0 || (ink.r == 255 && ink.g == 255 && ink.b == 255)) << "glyphs are white";
+  // Each accented letter must differ from its plain one, or the font drew a stand-in.
+  for (const auto& [plain, accented] : {std::pair{"a", "ą"},
+                                        {"c", "ć"},
+                                        {"e", "ę"},
+                                        {"l", "ł"},
+                                        {"n", "ń"},
+                                        {"o", "ó"},
+                                        {"s", "ś"},
+                                        {"z", "ź"},
+                                        {"z", "ż"}}) {
+    EXPECT_FALSE(samePixels(assets.renderText(style, plain), assets.renderText(style, accented))) << accented;
+  }
+  EXPECT_TRUE(diagnostics.warnings().empty());
+}
+
+TEST_F(SdlAssetsTest, WrappingUnderlineAndLineEndsShapeTheText) {
+  const std::string text = "Znajdź dwie takie same karty";
+  TextStyle style{"", 16};
+  const Size line = assets.renderText(style, text)->size();
+  style.wrapWidth = 80;
+  const Size wrapped = assets.renderText(style, text)->size();
+  EXPECT_LE(wrapped.width, 80);
+  EXPECT_GE(wrapped.height, 2 * line.height - 2);
+  EXPECT_GE(assets.renderText({"", 16}, "one\ntwo")->size().height, 2 * line.height - 2);
+
+  TextStyle underlined{"", 16};
+  underlined.underline = true;
+  EXPECT_GT(inkedPixels(assets.renderText(underlined, text)), inkedPixels(assets.renderText({"", 16}, text)));
+}
+
+TEST_F(SdlAssetsTest, AMissingFontFallsBackWithOneWarning) {
+  const TextStyle style{"nosuch.ttf", 18};
+  const TexturePtr t = assets.renderText(style, "Ćma");
+  assets.renderText(style, "Ćma");
+  assets.renderText(TextStyle{"nosuch.ttf", 30}, "Ćma");
+  EXPECT_FALSE(t->isPlaceholder());
+  EXPECT_GT(inkedPixels(t), 50);
+  ASSERT_EQ(diagnostics.warnings().size(), 1u);
+  EXPECT_NE(diagnostics.warnings()[0].find("nosuch.ttf"), std::string::npos);
+}
+
+TEST_F(SdlAssetsTest, FilesAreReadOnlyFromInsideTheFolder) {
+  folder.write("sheet.plist", std::string("<plist>\0</plist>", 16));
+  EXPECT_EQ(assets.readFile("sheet.plist"), std::string("<plist>\0</plist>", 16));
+  EXPECT_EQ(assets.readFile("none.plist"), std::nullopt);
+  EXPECT_TRUE(diagnostics.warnings().empty());
+  for (const std::string name : {"../sheet.plist", "/etc/hosts", ""}) {
+    EXPECT_EQ(assets.readFile(name), std::nullopt) << name;
+  }
+  EXPECT_EQ(diagnostics.warnings().size(), 3u);
+}
+
+}  // namespace
+}  // namespace zuka

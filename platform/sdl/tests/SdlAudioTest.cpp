@@ -1,0 +1,122 @@
+// The mixer on the dummy audio driver: music and effects from files, one warning per
+// missing file, volumes from another thread, and silence when there is no device.
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/tests/TempFolder.h"
+#include "platform/testing/Recorders.h"
+
+namespace zuka {
+namespace {
+
+using testing::RecordingDiagnostics;
+
+// A second of a quiet tone, as 16-bit mono PCM in a RIFF file.
+std::string toneWav() {
+  constexpr std::uint32_t kRate = 22050;
+  std::string samples;
+  for (std::uint32_t i = 0; i < kRate; ++i) {
+    const auto v = static_cast<std::int16_t>((i / 25) % 2 ? 2000 : -2000);
+    samples.push_back(static_cast<char>(v & 0xff));
+    samples.push_back(static_cast<char>((v >> 8) & 0xff));
+  }
+  auto u32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 24)};
+  };
+  auto u16 = [](std::uint16_t v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
+  const auto size = static_cast<std::uint32_t>(samples.size());
+  return "RIFF" + u32(36 + size) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(kRate) + u32(kRate * 2) + u16(2) +
+         u16(16) + "data" + u32(size) + samples;
+}
+
+struct SdlAudioTest : ::testing::Test {
+  SdlAudioTest() {
+    // A device that needs no sound card, unless the run asked for another (disk, say).
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    folder.write("tone.wav", toneWav());
+    folder.write("noise.mp3", "not an mp3 at all");
+  }
+  TempFolder folder;
+  RecordingDiagnostics diagnostics;
+};
+
+TEST_F(SdlAudioTest, MusicAndEffectsPlayAndStop) {
+  SdlAudio audio(folder.path(), diagnostics);
+  ASSERT_TRUE(audio.isOpen()) << (diagnostics.warnings().empty() ? "" : diagnostics.warnings()[0]);
+  audio.preloadMusic("tone.wav");
+  audio.playMusic("tone.wav", true);
+  EXPECT_TRUE(audio.isMusicPlaying());
+  audio.stopMusic();
+  EXPECT_FALSE(audio.isMusicPlaying());
+
+  audio.playEffect("tone.wav");
+  audio.playEffect("tone.wav");
+  EXPECT_EQ(Mix_Playing(-1), 2) << "effects overlap";
+  audio.stopAllEffects();
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_TRUE(diagnostics.warnings().empty());
+
+  audio.shutdown();
+  audio.playMusic("tone.wav", false);
+  EXPECT_FALSE(audio.isMusicPlaying()) << "silent after shut-down";
+}
+
+TEST_F(SdlAudioTest, AMissingOrBrokenFileIsSilentWithOneWarningEach) {
+  SdlAudio audio(folder.path(), diagnostics);
+  ASSERT_TRUE(audio.isOpen());
+  for (int i = 0; i < 2; ++i) {
+    audio.playMusic("missing.mp3", true);
+    audio.preloadEffect("noise.mp3");
+    audio.playEffect("noise.mp3");
+  }
+  EXPECT_FALSE(audio.isMusicPlaying());
+  ASSERT_EQ(diagnostics.warnings().size(), 2u);
+  EXPECT_NE(diagnostics.warnings()[0].find("missing.mp3"), std::string::npos);
+  EXPECT_NE(diagnostics.warnings()[1].find("noise.mp3"), std::string::npos);
+}
+
+TEST_F(SdlAudioTest, VolumesSetFromAnotherThreadReachTheMixerOnTheFrameThread) {
+  SdlAudio audio(folder.path(), diagnostics);
+  ASSERT_TRUE(audio.isOpen());
+  std::thread([&] {
+    audio.setMusicVolume(0.5f);
+    audio.setEffectsVolume(2.0f);
+  }).join();
+  EXPECT_EQ(audio.musicVolume(), 0.5f);
+  EXPECT_EQ(audio.effectsVolume(), 1.0f) << "volumes are clamped to 0..1";
+  audio.update();
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+
+  audio.setEffectsVolume(-1);
+  audio.playEffect("tone.wav");
+  EXPECT_EQ(Mix_Volume(0, -1), 0) << "a play applies a pending volume first";
+}
+
+TEST_F(SdlAudioTest, WithoutADeviceEverythingIsSilentAfterOneWarning) {
+  const std::string driver = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  {
+    SdlAudio audio(folder.path(), diagnostics);
+    EXPECT_FALSE(audio.isOpen());
+    audio.preloadMusic("tone.wav");
+    audio.playMusic("missing.mp3", true);
+    audio.playEffect("tone.wav");
+    audio.setMusicVolume(0.25f);
+    audio.stopMusic();
+    audio.stopAllEffects();
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(audio.musicVolume(), 0.25f);
+    audio.shutdown();
+  }
+  ::setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+  ASSERT_EQ(diagnostics.warnings().size(), 1u);
+  EXPECT_NE(diagnostics.warnings()[0].find("no sound"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zuka

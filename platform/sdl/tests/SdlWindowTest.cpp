@@ -1,0 +1,175 @@
+// The frame loop on the dummy video driver: native events become the director's touches
+// and keys in world points, lifecycle events reach the host once each, and a long
+// frame steps at most a quarter of a second.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/sdl/SdlWindow.h"
+#include "platform/testing/Recorders.h"
+
+namespace zuka {
+namespace {
+
+struct Seen {
+  TouchPhase phase;
+  int id;
+  Vec2 at;
+  bool operator==(const Seen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Seen& s) {
+  return os << toString(s.phase) << " #" << s.id << " (" << s.at.x << ", " << s.at.y << ")";
+}
+
+struct Recorder : Layer {
+  Recorder() : Layer({810, 1440}) {}
+  void onTouchesBegan(const Touches& t) override { record(TouchPhase::Began, t); }
+  void onTouchesMoved(const Touches& t) override { record(TouchPhase::Moved, t); }
+  void onTouchesEnded(const Touches& t) override { record(TouchPhase::Ended, t); }
+  void onTouchesCancelled(const Touches& t) override { record(TouchPhase::Cancelled, t); }
+  void onKeyReleased(Key k) override { keys.push_back(k); }
+  void record(TouchPhase phase, const Touches& t) {
+    for (const Touch& touch : t) seen.push_back({phase, touch.id, touch.location});
+  }
+  std::vector<Seen> seen;
+  std::vector<Key> keys;
+};
+
+void pushMouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  SDL_PushEvent(&e);
+}
+
+void pushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.touchId = 1;
+  e.tfinger.fingerId = finger;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  SDL_PushEvent(&e);
+}
+
+void pushKeyUp(SDL_Scancode code) {
+  SDL_Event e{};
+  e.type = SDL_KEYUP;
+  e.key.keysym.scancode = code;
+  SDL_PushEvent(&e);
+}
+
+void pushWindow(Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  SDL_PushEvent(&e);
+}
+
+void pushType(Uint32 type) {
+  SDL_Event e{};
+  e.type = type;
+  SDL_PushEvent(&e);
+}
+
+// Windows without a display, unless the run asked for a real one.
+const bool kDummyVideo = ::setenv("SDL_VIDEODRIVER", "dummy", 0) == 0;
+
+// A 405 x 720 frame showing an 810 x 1440 design: world = (2 px, 2 (720 - py)).
+struct SdlWindowTest : ::testing::Test {
+  SdlWindowTest() {
+    director.setDesignResolution({810, 1440}, ResolutionPolicy::FixedWidth);
+    auto scene = std::make_unique<Scene>();
+    layer = scene->addChild(std::make_unique<Recorder>());
+    layer->enableTouches();
+    layer->enableKeys();
+    director.runWithScene(std::move(scene));
+    window.setCallbacks({[this] { lifecycle += "B"; }, [this] { lifecycle += "F"; }, [this] { lifecycle += "Q"; },
+                         [this] { ++frames; }});
+  }
+
+  testing::RecordingDiagnostics diagnostics;
+  SdlWindow window{WindowOptions{}, diagnostics};
+  Director director{window.frameSize()};
+  Recorder* layer = nullptr;
+  std::string lifecycle;
+  int frames = 0;
+};
+
+TEST_F(SdlWindowTest, OpensWithTheDefaultFrameBeforeTheLoopStarts) {
+  ASSERT_TRUE(window.isOpen()) << (diagnostics.warnings().empty() ? "" : diagnostics.warnings()[0]);
+  EXPECT_EQ(window.frameSize(), (Size{405, 720}));
+}
+
+TEST_F(SdlWindowTest, MouseAndFingersBecomeTouchesInWorldPoints) {
+  ASSERT_TRUE(window.isOpen());
+  pushMouse(SDL_MOUSEMOTION, 1, 1);  // no button held: not a touch
+  pushMouse(SDL_MOUSEBUTTONDOWN, 100, 200);
+  pushMouse(SDL_MOUSEBUTTONDOWN, 100, 200, SDL_BUTTON_RIGHT);
+  pushFinger(SDL_FINGERDOWN, 77, 0.5f, 0.25f);
+  pushMouse(SDL_MOUSEMOTION, 110, 220);
+  pushFinger(SDL_FINGERMOTION, 77, 0.5f, 0.5f);
+  pushFinger(SDL_FINGERUP, 77, 0.5f, 0.5f);
+  pushMouse(SDL_MOUSEBUTTONUP, 120, 240);
+  pushFinger(SDL_FINGERUP, 99, 0.1f, 0.1f);  // never went down
+  ASSERT_TRUE(window.runFrame(director, 1.0 / 60));
+
+  const std::vector<Seen> want = {
+      {TouchPhase::Began, 0, {200, 1040}}, {TouchPhase::Began, 1, {405, 1080}}, {TouchPhase::Moved, 0, {220, 1000}},
+      {TouchPhase::Moved, 1, {405, 720}},  {TouchPhase::Ended, 1, {405, 720}},  {TouchPhase::Ended, 0, {240, 960}},
+  };
+  EXPECT_EQ(layer->seen, want);
+}
+
+TEST_F(SdlWindowTest, BackKeysAreReleasedAsBack) {
+  ASSERT_TRUE(window.isOpen());
+  for (SDL_Scancode code : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_AC_BACK, SDL_SCANCODE_A}) {
+    pushKeyUp(code);
+  }
+  window.runFrame(director, 1.0 / 60);
+  EXPECT_EQ(layer->keys, (std::vector<Key>{Key::Back, Key::Back, Key::Back}));
+}
+
+TEST_F(SdlWindowTest, LifecycleEventsReachTheHostOnceEach) {
+  ASSERT_TRUE(window.isOpen());
+  pushMouse(SDL_MOUSEBUTTONDOWN, 100, 200);
+  pushWindow(SDL_WINDOWEVENT_MINIMIZED);
+  pushType(SDL_APP_WILLENTERBACKGROUND);
+  pushType(SDL_APP_DIDENTERBACKGROUND);
+  window.runFrame(director, 1.0 / 60);
+  EXPECT_EQ(lifecycle, "B");
+  EXPECT_TRUE(window.isInBackground());
+  ASSERT_EQ(layer->seen.size(), 2u);
+  EXPECT_EQ(layer->seen[1], (Seen{TouchPhase::Cancelled, 0, {200, 1040}})) << "a held touch ends when the game leaves";
+
+  pushWindow(SDL_WINDOWEVENT_RESTORED);
+  pushType(SDL_APP_DIDENTERFOREGROUND);
+  pushMouse(SDL_MOUSEBUTTONUP, 100, 200);  // the cancelled touch does not end again
+  window.runFrame(director, 1.0 / 60);
+  EXPECT_EQ(lifecycle, "BF");
+  EXPECT_EQ(layer->seen.size(), 2u);
+
+  pushType(SDL_QUIT);
+  EXPECT_FALSE(window.runFrame(director, 1.0 / 60));
+  EXPECT_EQ(lifecycle, "BFQ");
+  EXPECT_EQ(frames, 2) << "the frame that quits does not step";
+}
+
+TEST_F(SdlWindowTest, ALongFrameStepsAtMostAQuarterSecond) {
+  ASSERT_TRUE(window.isOpen());
+  window.runFrame(director, 5.0);
+  window.runFrame(director, -1.0);
+  EXPECT_DOUBLE_EQ(director.time(), SdlWindow::kMaxStep);
+}
+
+}  // namespace
+}  // namespace zuka
