@@ -1,0 +1,569 @@
+#include "CardArt.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "Catalog.h"
+#include "Emoji.h"
+#include "Sizes.h"
+
+namespace zuka::assets {
+
+namespace {
+
+const Colour ink = hex(0x263238);
+const Colour steel = hex(0xB0BEC5);
+const Colour steelDark = hex(0x546E7A);
+const Colour white = hex(0xFFFFFF);
+
+// ---- numbers: numerals, shapes and signs ----------------------------------
+
+void numeral(cairo_t* cr, const std::string& text, unsigned colour) {
+  const double size = fitTextSize(cr, text, 200, 112, 112);
+  drawText(cr, text, 65, 65, size, hex(colour), ink, 6);
+}
+
+void bar(cairo_t* cr, double cx, double cy, double w, double h, unsigned colour) {
+  roundedRect(cr, cx - w / 2, cy - h / 2, w, h, h / 3);
+  fillAndOutline(cr, hex(colour), ink, 4);
+}
+
+// Plus and multiplication signs: both bars are outlined first and filled
+// after, so no outline shows where they cross.
+void crossSign(cairo_t* cr, double turn, unsigned colour) {
+  cairo_save(cr);
+  cairo_translate(cr, 65, 65);
+  cairo_rotate(cr, turn);
+  roundedRect(cr, -58, -14, 116, 28, 9);
+  roundedRect(cr, -14, -58, 28, 116, 9);
+  setColour(cr, ink);
+  cairo_set_line_width(cr, 8);
+  cairo_stroke_preserve(cr);
+  setColour(cr, hex(colour));
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void heart(cairo_t* cr) {
+  cairo_move_to(cr, 65, 118);
+  cairo_curve_to(cr, 20, 86, 4, 60, 12, 38);
+  cairo_curve_to(cr, 22, 10, 58, 10, 65, 38);
+  cairo_curve_to(cr, 72, 10, 108, 10, 118, 38);
+  cairo_curve_to(cr, 126, 60, 110, 86, 65, 118);
+  cairo_close_path(cr);
+  fillAndOutline(cr, hex(0xE53935), ink, 4);
+}
+
+void drawNumbers(cairo_t* cr, int n) {
+  switch (n) {
+    case 1: heart(cr); break;
+    case 2:
+      regularPolygon(cr, 65, 65, 58, 6, 30);
+      fillAndOutline(cr, hex(0xFB8C00), ink, 4);
+      break;
+    case 3:
+      cairo_rectangle(cr, 8, 28, 114, 74);
+      fillAndOutline(cr, hex(0x1E88E5), ink, 4);
+      break;
+    case 4: numeral(cr, "9", 0x8E24AA); break;
+    case 5: numeral(cr, "8", 0x00897B); break;
+    case 6: numeral(cr, "0", 0xD81B60); break;
+    case 7: numeral(cr, "10", 0x43A047); break;
+    case 8: numeral(cr, "7", 0xF4511E); break;
+    case 9: numeral(cr, "6", 0x3949AB); break;
+    case 10: numeral(cr, "5", 0xFDD835); break;
+    case 11: numeral(cr, "4", 0x00ACC1); break;
+    case 12: numeral(cr, "3", 0x7CB342); break;
+    case 13: numeral(cr, "2", 0xE53935); break;
+    case 14: numeral(cr, "1", 0x1E88E5); break;
+    case 15:
+      cairo_save(cr);
+      cairo_translate(cr, 65, 65);
+      cairo_scale(cr, 60, 38);
+      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+      cairo_restore(cr);
+      fillAndOutline(cr, hex(0x7E57C2), ink, 4);
+      break;
+    case 16:
+      cairo_arc(cr, 65, 65, 54, 0, 2 * M_PI);
+      fillAndOutline(cr, hex(0x43A047), ink, 4);
+      break;
+    case 17:
+      cairo_move_to(cr, 65, 10);
+      cairo_line_to(cr, 124, 114);
+      cairo_line_to(cr, 6, 114);
+      cairo_close_path(cr);
+      fillAndOutline(cr, hex(0xFDD835), ink, 4);
+      break;
+    case 18:
+      starPath(cr, 65, 70, 62, 26);
+      fillAndOutline(cr, hex(0xFFB300), ink, 4);
+      break;
+    case 19:
+      regularPolygon(cr, 65, 68, 60, 5);
+      fillAndOutline(cr, hex(0x26A69A), ink, 4);
+      break;
+    case 20: crossSign(cr, M_PI / 4, 0xE53935); break;
+    case 21: numeral(cr, "%", 0x1E88E5); break;
+    case 22:
+      bar(cr, 65, 44, 112, 26, 0xFB8C00);
+      bar(cr, 65, 86, 112, 26, 0xFB8C00);
+      break;
+    case 23: bar(cr, 65, 65, 112, 28, 0x8E24AA); break;
+    case 24: crossSign(cr, 0, 0x43A047); break;
+    default: throw std::logic_error("no drawing for numbers card " + std::to_string(n));
+  }
+}
+
+// ---- mechanics and food objects the emoji set lacks -------------------------
+
+// Screwdrivers are drawn alike on purpose, told apart by handle colour and by
+// a badge showing the tip as seen from its end: a cross or a slot.
+// The flat one also leans the other way, so the two never look alike.
+void screwdriver(cairo_t* cr, bool cross) {
+  const Colour handle = cross ? hex(0xE53935) : hex(0xFDD835);
+  const double mirror = cross ? 1 : -1;
+  cairo_save(cr);
+  cairo_translate(cr, 65, 60);
+  cairo_scale(cr, 1.08 * mirror, 1.08);
+  cairo_rotate(cr, -M_PI / 4);
+  // shaft
+  cairo_rectangle(cr, -2, -5, 50, 10);
+  fillAndOutline(cr, steel, ink, 3);
+  if (cross) {
+    cairo_move_to(cr, 47, -6);
+    cairo_line_to(cr, 62, -1.5);
+    cairo_line_to(cr, 62, 1.5);
+    cairo_line_to(cr, 47, 6);
+  } else {
+    cairo_move_to(cr, 47, -5);
+    cairo_line_to(cr, 60, -8);
+    cairo_line_to(cr, 62, -8);
+    cairo_line_to(cr, 62, 8);
+    cairo_line_to(cr, 60, 8);
+    cairo_line_to(cr, 47, 5);
+  }
+  cairo_close_path(cr);
+  fillAndOutline(cr, steel, ink, 3);
+  // handle with grip grooves
+  roundedRect(cr, -62, -16, 58, 32, 14);
+  fillAndOutline(cr, handle, ink, 3.5);
+  setColour(cr, hex(0x000000, 0.25));
+  cairo_set_line_width(cr, 3);
+  for (int i = 0; i < 4; ++i) {
+    cairo_move_to(cr, -50 + 11 * i, -9);
+    cairo_line_to(cr, -50 + 11 * i, 9);
+  }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  // end view of the tip
+  const double bx = cross ? 100 : 30, by = 100;
+  cairo_arc(cr, bx, by, 26, 0, 2 * M_PI);
+  fillAndOutline(cr, white, ink, 3.5);
+  cairo_arc(cr, bx, by, 17, 0, 2 * M_PI);
+  fillAndOutline(cr, steel, ink, 2.5);
+  setColour(cr, ink);
+  cairo_set_line_width(cr, 5);
+  cairo_move_to(cr, bx - 12, by);
+  cairo_line_to(cr, bx + 12, by);
+  if (cross) {
+    cairo_move_to(cr, bx, by - 12);
+    cairo_line_to(cr, bx, by + 12);
+  }
+  cairo_stroke(cr);
+}
+
+void nail(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_translate(cr, 65, 65);
+  cairo_rotate(cr, M_PI / 6);
+  cairo_translate(cr, -65, -65);
+  cairo_move_to(cr, 59, 24);
+  cairo_line_to(cr, 71, 24);
+  cairo_line_to(cr, 71, 108);
+  cairo_line_to(cr, 65, 126);
+  cairo_line_to(cr, 59, 108);
+  cairo_close_path(cr);
+  fillAndOutline(cr, steel, ink, 3);
+  cairo_save(cr);
+  cairo_translate(cr, 65, 18);
+  cairo_scale(cr, 30, 9);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  fillAndOutline(cr, hex(0xCFD8DC), ink, 3);
+  cairo_move_to(cr, 62, 30);
+  cairo_line_to(cr, 62, 104);
+  setColour(cr, hex(0xFFFFFF, 0.8));
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void screw(cairo_t* cr) {
+  const Colour brass = hex(0xFFCA28);
+  // shaft with threads
+  cairo_move_to(cr, 52, 40);
+  cairo_line_to(cr, 78, 40);
+  cairo_line_to(cr, 76, 102);
+  cairo_line_to(cr, 65, 126);
+  cairo_line_to(cr, 54, 102);
+  cairo_close_path(cr);
+  fillAndOutline(cr, brass, ink, 3);
+  setColour(cr, hex(0x8D6E63));
+  cairo_set_line_width(cr, 3);
+  for (int i = 0; i < 7; ++i) {
+    const double y = 46 + 9.5 * i;
+    const double half = i < 6 ? 15 : 10;
+    cairo_move_to(cr, 65 - half, y + 4);
+    cairo_line_to(cr, 65 + half, y - 3);
+  }
+  cairo_stroke(cr);
+  // domed head with its cross
+  cairo_move_to(cr, 30, 42);
+  cairo_curve_to(cr, 30, 10, 100, 10, 100, 42);
+  cairo_close_path(cr);
+  fillAndOutline(cr, brass, ink, 3.5);
+  setColour(cr, ink);
+  cairo_set_line_width(cr, 4);
+  cairo_move_to(cr, 52, 30);
+  cairo_line_to(cr, 78, 30);
+  cairo_move_to(cr, 65, 20);
+  cairo_line_to(cr, 65, 40);
+  cairo_stroke(cr);
+}
+
+void nut(cairo_t* cr) {
+  regularPolygon(cr, 65, 65, 60, 6, 30);
+  fillAndOutline(cr, hex(0x90A4AE), ink, 4);
+  regularPolygon(cr, 65, 65, 46, 6, 30);
+  setColour(cr, hex(0xFFFFFF, 0.3));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  cairo_arc(cr, 65, 65, 27, 0, 2 * M_PI);
+  fillAndOutline(cr, hex(0x546E7A), ink, 3.5);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_arc(cr, 65, 65, 19, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_arc(cr, 65, 65, 19, 0, 2 * M_PI);
+  setColour(cr, ink);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+void tapeMeasure(cairo_t* cr) {
+  // tape pulled out of the case, with its marks and end hook
+  cairo_rectangle(cr, 60, 86, 62, 18);
+  fillAndOutline(cr, hex(0xFFF59D), ink, 3);
+  setColour(cr, ink);
+  cairo_set_line_width(cr, 2);
+  for (int i = 0; i < 12; ++i) {
+    const double x = 66 + 5 * i;
+    cairo_move_to(cr, x, 86);
+    cairo_line_to(cr, x, i % 2 == 0 ? 97 : 92);
+  }
+  cairo_stroke(cr);
+  cairo_rectangle(cr, 119, 80, 6, 30);
+  fillAndOutline(cr, steel, ink, 2.5);
+  roundedRect(cr, 8, 18, 88, 88, 22);
+  fillAndOutline(cr, hex(0xFFC107), ink, 4);
+  cairo_arc(cr, 52, 62, 27, 0, 2 * M_PI);
+  fillAndOutline(cr, hex(0x37474F), ink, 3);
+  cairo_arc(cr, 52, 62, 8, 0, 2 * M_PI);
+  fillAndOutline(cr, steel, ink, 2);
+  roundedRect(cr, 22, 8, 26, 14, 5);
+  fillAndOutline(cr, hex(0x37474F), ink, 2.5);
+}
+
+void spiritLevel(cairo_t* cr) {
+  roundedRect(cr, 4, 44, 122, 42, 6);
+  fillAndOutline(cr, hex(0xFFC107), ink, 4);
+  roundedRect(cr, 4, 44, 14, 42, 5);
+  fillAndOutline(cr, hex(0x37474F), ink, 3);
+  roundedRect(cr, 112, 44, 14, 42, 5);
+  fillAndOutline(cr, hex(0x37474F), ink, 3);
+  // the vial with its bubble between two marks
+  roundedRect(cr, 40, 52, 50, 26, 12);
+  fillAndOutline(cr, hex(0xB2FF59), ink, 3);
+  cairo_save(cr);
+  cairo_translate(cr, 65, 63);
+  cairo_scale(cr, 9, 6);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  setColour(cr, white);
+  cairo_fill(cr);
+  setColour(cr, ink);
+  cairo_set_line_width(cr, 2.5);
+  cairo_move_to(cr, 53, 54);
+  cairo_line_to(cr, 53, 76);
+  cairo_move_to(cr, 77, 54);
+  cairo_line_to(cr, 77, 76);
+  cairo_stroke(cr);
+}
+
+void handle(cairo_t* cr, double x0, double y0, double x1, double y1, Colour grip) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  setColour(cr, ink);
+  cairo_set_line_width(cr, 20);
+  cairo_stroke_preserve(cr);
+  setColour(cr, grip);
+  cairo_set_line_width(cr, 13);
+  cairo_stroke(cr);
+}
+
+// Combination pliers: two slightly open, pointed jaws with teeth, red grips.
+void pliers(cairo_t* cr) {
+  handle(cr, 60, 74, 30, 122, hex(0xE53935));
+  handle(cr, 70, 74, 100, 122, hex(0xE53935));
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_save(cr);
+    cairo_translate(cr, 65, 64);
+    cairo_rotate(cr, side * 0.12);
+    cairo_move_to(cr, 0, 12);
+    cairo_line_to(cr, side * 18, 0);
+    cairo_line_to(cr, side * 13, -34);
+    cairo_line_to(cr, side * 3, -58);
+    cairo_line_to(cr, 0, -56);
+    cairo_close_path(cr);
+    fillAndOutline(cr, steel, ink, 3.5);
+    setColour(cr, ink);
+    cairo_set_line_width(cr, 2.5);
+    for (int i = 0; i < 4; ++i) {  // teeth along the inner edge
+      const double y = -44 + 8 * i;
+      cairo_move_to(cr, 0, y);
+      cairo_line_to(cr, side * 6, y - 3);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
+  cairo_arc(cr, 65, 64, 8, 0, 2 * M_PI);
+  fillAndOutline(cr, steelDark, ink, 2.5);
+}
+
+// Pincers: a round head of two curved jaws that meet at the top, blue grips.
+void pincers(cairo_t* cr) {
+  handle(cr, 58, 72, 34, 122, hex(0x1E88E5));
+  handle(cr, 72, 72, 96, 122, hex(0x1E88E5));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int side = 0; side < 2; ++side) {
+    cairo_new_path(cr);
+    if (side == 0)
+      cairo_arc(cr, 65, 40, 30, M_PI * 0.55, M_PI * 1.5);
+    else
+      cairo_arc_negative(cr, 65, 40, 30, M_PI * 0.45, -M_PI * 0.5);
+    setColour(cr, ink);
+    cairo_set_line_width(cr, 18);
+    cairo_stroke_preserve(cr);
+    setColour(cr, steel);
+    cairo_set_line_width(cr, 11);
+    cairo_stroke(cr);
+  }
+  cairo_arc(cr, 65, 72, 9, 0, 2 * M_PI);
+  fillAndOutline(cr, steelDark, ink, 2.5);
+}
+
+void paintRoller(cairo_t* cr) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, 100, 34);
+  cairo_line_to(cr, 120, 34);
+  cairo_line_to(cr, 120, 66);
+  cairo_line_to(cr, 65, 66);
+  cairo_line_to(cr, 65, 84);
+  setColour(cr, ink);
+  cairo_set_line_width(cr, 10);
+  cairo_stroke_preserve(cr);
+  setColour(cr, steel);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  roundedRect(cr, 8, 14, 96, 40, 12);
+  fillAndOutline(cr, hex(0x4FC3F7), ink, 4);
+  setColour(cr, hex(0xFFFFFF, 0.45));
+  cairo_set_line_width(cr, 4);
+  cairo_move_to(cr, 20, 24);
+  cairo_line_to(cr, 92, 24);
+  cairo_stroke(cr);
+  roundedRect(cr, 55, 80, 20, 46, 9);
+  fillAndOutline(cr, hex(0x8D6E63), ink, 3.5);
+}
+
+void sausage(cairo_t* cr) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  const double cx = 65, cy = -20, r = 90, a0 = M_PI * 0.36, a1 = M_PI * 0.64;
+  cairo_arc(cr, cx, cy, r, a0, a1);
+  setColour(cr, ink);
+  cairo_set_line_width(cr, 46);
+  cairo_stroke(cr);
+  cairo_arc(cr, cx, cy, r, a0, a1);
+  setColour(cr, hex(0xC0392B));
+  cairo_set_line_width(cr, 39);
+  cairo_stroke(cr);
+  cairo_arc(cr, cx, cy, r - 9, a0 + 0.05, a1 - 0.05);
+  setColour(cr, hex(0xFFFFFF, 0.4));
+  cairo_set_line_width(cr, 6);
+  cairo_stroke(cr);
+  // the tied ends, sticking out along the curve
+  for (int side = 0; side < 2; ++side) {
+    const double a = side == 0 ? a0 : a1;
+    const double out = side == 0 ? -1 : 1;
+    const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
+    const double dx = -std::sin(a) * out, dy = std::cos(a) * out;
+    cairo_move_to(cr, x + 20 * dx, y + 20 * dy);
+    cairo_line_to(cr, x + 25 * dx, y + 25 * dy);
+    setColour(cr, hex(0x795548));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+  }
+}
+
+void drawCustom(cairo_t* cr, int theme, int n) {
+  if (theme == 1) return drawNumbers(cr, n);
+  if (theme == 2 && n == 19) return sausage(cr);
+  if (theme == 3) switch (n) {
+      case 1: return screwdriver(cr, true);
+      case 2: return screwdriver(cr, false);
+      case 5: return nail(cr);
+      case 6: return nut(cr);
+      case 7: return screw(cr);
+      case 8: return tapeMeasure(cr);
+      case 10: return spiritLevel(cr);
+      case 11: return pliers(cr);
+      case 12: return pincers(cr);
+      case 15: return paintRoller(cr);
+      default: break;
+    }
+  throw std::logic_error("no drawing for card " + std::to_string(n) + " of theme " + std::to_string(theme));
+}
+
+}  // namespace
+
+Colour themeColour(int theme) {
+  static const unsigned colours[] = {0x43A047, 0x1E88E5, 0xFB8C00, 0x8E24AA, 0xE53935};
+  return hex(colours[theme]);
+}
+
+void drawCardPicture(Canvas& canvas, int theme, int cardNumber) {
+  const CardName& card = themes().at(theme).cards.at(cardNumber - 1);
+  cairo_t* cr = canvas.cr();
+  if (card.emoji.empty()) {
+    cairo_save(cr);
+    cairo_scale(cr, canvas.width() / 130.0, canvas.height() / 130.0);
+    drawCustom(cr, theme, cardNumber);
+    cairo_restore(cr);
+  } else {
+    // Flags are wider than tall; give them the full width.
+    const double box = canvas.width() - 6;
+    emoji().draw(cr, card.emoji, canvas.width() / 2.0, canvas.height() / 2.0, box);
+  }
+}
+
+void drawCardBack(Canvas& canvas, int backNumber) {
+  static const unsigned base[] = {0x43A047, 0x1E88E5, 0xFB8C00, 0x8E24AA};
+  static const unsigned light[] = {0x81C784, 0x64B5F6, 0xFFB74D, 0xBA68C8};
+  const Colour c = hex(base[backNumber - 1]);
+  const Colour l = hex(light[backNumber - 1]);
+  cairo_t* cr = canvas.cr();
+  const double w = canvas.width(), h = canvas.height();
+  roundedRect(cr, 2, 2, w - 4, h - 4, 16);
+  setColour(cr, c);
+  cairo_fill_preserve(cr);
+  cairo_save(cr);
+  cairo_clip(cr);
+  setColour(cr, l);
+  switch (backNumber) {
+    case 1:  // polka dots
+      for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 8; ++x) {
+          cairo_arc(cr, 10 + 20 * x + (y % 2) * 10, 10 + 20 * y, 5.5, 0, 2 * M_PI);
+          cairo_fill(cr);
+        }
+      break;
+    case 2:  // diagonal stripes
+      cairo_set_line_width(cr, 9);
+      for (int i = -12; i < 14; ++i) {
+        cairo_move_to(cr, i * 22, 0);
+        cairo_line_to(cr, i * 22 + h, h);
+      }
+      cairo_stroke(cr);
+      break;
+    case 3:  // checkerboard
+      for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 10; ++x)
+          if ((x + y) % 2 == 0) {
+            cairo_rectangle(cr, x * 18.75, y * 18.6, 18.75, 18.6);
+            cairo_fill(cr);
+          }
+      break;
+    default:  // little stars
+      for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 5; ++x) {
+          starPath(cr, 15 + 30 * x + (y % 2) * 15, 14 + 27 * y, 9, 4);
+          cairo_fill(cr);
+        }
+      break;
+  }
+  cairo_restore(cr);
+  roundedRect(cr, 12, 12, w - 24, h - 24, 10);
+  setColour(cr, hex(0xFFFFFF, 0.9));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  cairo_arc(cr, w / 2, h / 2, 34, 0, 2 * M_PI);
+  fillAndOutline(cr, white, c, 5);
+  drawText(cr, "?", w / 2, h / 2, 52, c);
+  roundedRect(cr, 2, 2, w - 4, h - 4, 16);
+  setColour(cr, mix(c, hex(0), 0.35));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+void drawFaceBackground(Canvas& canvas, int theme) {
+  cairo_t* cr = canvas.cr();
+  const double w = canvas.width(), h = canvas.height();
+  const Colour c = themeColour(theme);
+  roundedRect(cr, 4, 4, w - 8, h - 8, 16);
+  setVerticalGradient(cr, 0, h, mix(c, white, 0.94), mix(c, white, 0.84));
+  cairo_fill_preserve(cr);
+  setColour(cr, c);
+  cairo_set_line_width(cr, 6);
+  cairo_stroke(cr);
+}
+
+void writeContactSheet(const std::string& path) {
+  const int cols = 10, cellW = 170, cellH = 236, titleH = 56, margin = 16;
+  int rows = 0;
+  for (const Theme& t : themes()) rows += (static_cast<int>(t.cards.size()) + cols - 1) / cols;
+  const int height = 2 * margin + rows * cellH + static_cast<int>(themes().size()) * titleH;
+  Canvas sheet(2 * margin + cols * cellW, height);
+  cairo_t* cr = sheet.cr();
+  setColour(cr, white);
+  cairo_paint(cr);
+  double y = margin;
+  for (int theme = 0; theme < static_cast<int>(themes().size()); ++theme) {
+    const Theme& t = themes()[theme];
+    drawText(cr, t.filePrefix, sheet.width() / 2.0, y + titleH / 2.0, 34, ink);
+    y += titleH;
+    for (int n = 1; n <= static_cast<int>(t.cards.size()); ++n) {
+      const int col = (n - 1) % cols;
+      const double x = margin + col * cellW + (cellW - sizes::card.w) / 2.0;
+      const double cy = y + ((n - 1) / cols) * cellH;
+      Canvas face(sizes::card.w, sizes::card.h);
+      drawFaceBackground(face, theme);
+      Canvas pic(sizes::cardPicture.w, sizes::cardPicture.h);
+      drawCardPicture(pic, theme, n);
+      cairo_set_source_surface(cr, face.surface(), x, cy);
+      cairo_paint(cr);
+      cairo_set_source_surface(cr, pic.surface(), x + (sizes::card.w - pic.width()) / 2.0,
+                               cy + (sizes::card.h - pic.height()) / 2.0);
+      cairo_paint(cr);
+      const std::string label = std::to_string(n) + " " + t.cards[n - 1].english;
+      const double size = fitTextSize(cr, label, 20, cellW - 8, 30);
+      drawText(cr, label, x + sizes::card.w / 2.0, cy + sizes::card.h + 22, size, ink);
+    }
+    y += ((static_cast<int>(t.cards.size()) + cols - 1) / cols) * cellH;
+  }
+  sheet.savePng(path);
+}
+
+}  // namespace zuka::assets

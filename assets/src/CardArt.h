@@ -1,0 +1,23 @@
+#pragma once
+// The memory cards: the object pictures of the five themes, the four card
+// backs and the themes' face backgrounds, and the contact sheet that shows
+// every card with its name for a person to check the art.
+
+#include <string>
+
+#include "Canvas.h"
+
+namespace zuka::assets {
+
+// Theme indices as the game numbers them: 0 nature ... 4 flags.
+void drawCardPicture(Canvas& canvas, int theme, int cardNumber);
+void drawCardBack(Canvas& canvas, int backNumber);  // 1..4
+void drawFaceBackground(Canvas& canvas, int theme);
+// Theme colours shared with the menu's theme buttons.
+Colour themeColour(int theme);
+
+// One PNG, every card of every theme on its face background with its English
+// name under it. Written outside the shipped folder.
+void writeContactSheet(const std::string& path);
+
+}  // namespace zuka::assets

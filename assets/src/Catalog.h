@@ -1,0 +1,70 @@
+#pragma once
+// The one list of what the generator makes: the five card themes with the
+// name of every object in both languages, the praise words, the sprite
+// sheets and their frames, every other picture and sound, and the texts the
+// game shows. The generator makes exactly these files and the tests check
+// the folder against the same tables.
+
+#include <string>
+#include <vector>
+
+namespace zuka::assets {
+
+// One object of a theme: its names and how its picture is made. An empty
+// `emoji` means the picture is drawn by our own code (see CardArt).
+struct CardName {
+  std::string polish;
+  std::string english;
+  std::string emoji;
+};
+
+struct Theme {
+  std::string filePrefix;       // "nature" -> "nature7.png", "nature7PL.mp3"
+  std::string faceBackground;   // "tlo_karty_nature.png"
+  std::string cardBack;         // "tyl_karty1.png"
+  std::vector<CardName> cards;  // card number N is cards[N - 1]
+};
+
+struct PraiseWord {
+  std::string english;
+  std::string polish;
+};
+
+struct SheetSpec {
+  std::string plist;                // "utils.plist"
+  std::string texture;              // "utils.png"
+  std::vector<std::string> frames;  // frame names the game looks up
+};
+
+const std::vector<Theme>& themes();
+// The emoji sequence of a country's flag ("PL" -> two regional indicators),
+// which the emoji font shapes into the flag.
+std::string flagEmoji(const char* countryCode);
+const std::vector<PraiseWord>& praiseWords();
+const std::vector<SheetSpec>& sheets();
+
+std::string cardPictureName(const Theme& theme, int cardNumber);
+// Polish recordings carry the suffix "PL", English ones none.
+std::string cardSoundName(const Theme& theme, int cardNumber, bool polish);
+std::string praiseSoundName(int number, bool polish);
+std::string pairsLabelName(int pairs);  // "12par.png"
+
+const std::vector<int>& pairsChoices();  // 2, 4, ..., 18
+const std::vector<std::string>& cardBackNames();
+// Pictures other than cards, backs, faces, pairs labels and sheet frames.
+const std::vector<std::string>& interfacePictureNames();
+const std::vector<std::string>& effectSoundNames();
+const std::string& menuMusicName();
+const std::string& fontName();
+const std::string& noticeName();
+
+// Texts the game shows besides the object names (labels, settings, menus).
+const std::vector<std::string>& interfaceTexts();
+// Every text the game can show: object names in both languages plus the
+// interface texts.
+std::vector<std::string> allShownTexts();
+
+// Every file of the shipped folder, each once.
+std::vector<std::string> shippedNames();
+
+}  // namespace zuka::assets

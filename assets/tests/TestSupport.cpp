@@ -1,0 +1,64 @@
+#include "TestSupport.h"
+
+#include <stb_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace zuka::assets::test {
+
+std::string assetPath(const std::string& name) { return std::string(ZUKA_TEST_ASSET_DIR) + "/" + name; }
+
+std::string readFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+Image decodePng(const std::string& path) {
+  Image img;
+  int channels = 0;
+  unsigned char* px = stbi_load(path.c_str(), &img.width, &img.height, &channels, 4);
+  if (!px) return {};
+  img.rgba.assign(px, px + static_cast<std::size_t>(img.width) * img.height * 4);
+  stbi_image_free(px);
+  return img;
+}
+
+Audio decodeMp3(const std::string& path) {
+  Audio audio;
+  const std::string cmd =
+      std::string(ZUKA_TEST_SOX) + " -q '" + path + "' -t raw -e signed-integer -b 16 -c 1 -r 22050 - 2>/dev/null";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  if (!pipe) return audio;
+  short buf[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buf, sizeof(short), 4096, pipe)) > 0)
+    for (std::size_t i = 0; i < n; ++i) audio.samples.push_back(buf[i] / 32768.f);
+  if (pclose(pipe) != 0) audio.samples.clear();
+  return audio;
+}
+
+double rms(const std::vector<float>& samples, std::size_t begin, std::size_t end) {
+  double sum = 0;
+  for (std::size_t i = begin; i < end; ++i) sum += static_cast<double>(samples[i]) * samples[i];
+  return end > begin ? std::sqrt(sum / static_cast<double>(end - begin)) : 0.0;
+}
+
+double pictureDifference(const Image& a, const Image& b) {
+  if (a.width != b.width || a.height != b.height || a.rgba.empty()) return 1.0;
+  double sum = 0;
+  for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
+    const double aa = a.rgba[i + 3] / 255.0, ba = b.rgba[i + 3] / 255.0;
+    for (int c = 0; c < 3; ++c) sum += std::fabs(a.rgba[i + c] * aa - b.rgba[i + c] * ba) / 255.0;
+    sum += std::fabs(aa - ba);
+  }
+  return sum / static_cast<double>(a.rgba.size());
+}
+
+int run(const std::string& commandLine) { return std::system(commandLine.c_str()); }
+
+}  // namespace zuka::assets::test

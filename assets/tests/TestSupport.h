@@ -1,0 +1,38 @@
+#pragma once
+// Helpers shared by the asset tests: where the generated folder is, and
+// decoders for what it holds.
+
+#include <string>
+#include <vector>
+
+namespace zuka::assets::test {
+
+std::string assetPath(const std::string& name);
+std::string readFile(const std::string& path);
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgba;  // straight alpha, rows top to bottom
+};
+// Empty image (width 0) when the file does not decode.
+Image decodePng(const std::string& path);
+
+struct Audio {
+  int rate = 22050;
+  std::vector<float> samples;
+  double seconds() const { return static_cast<double>(samples.size()) / rate; }
+};
+// Decodes through the sound tool to 22.05 kHz mono; empty when it fails.
+Audio decodeMp3(const std::string& path);
+
+double rms(const std::vector<float>& samples, std::size_t begin, std::size_t end);
+
+// Mean difference of two equally sized pictures over premultiplied RGBA,
+// 0 (same) to 1; 1 when their sizes differ.
+double pictureDifference(const Image& a, const Image& b);
+
+// Runs a shell command; returns its exit status.
+int run(const std::string& commandLine);
+
+}  // namespace zuka::assets::test
