@@ -1,9 +1,12 @@
 // The settings file: exact round trips, atomic replacement, and broken files kept aside
 // while the game starts from its defaults.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -139,6 +142,48 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"badBool", "<settings><value key=\"a\" type=\"bool\">yes</value></settings>"},
                       BrokenCase{"noKey", "<settings><value type=\"bool\">true</value></settings>"}),
     [](const auto& param) { return std::string(param.param.what); });
+
+}  // namespace
+}  // namespace zuka
+
+namespace zuka {
+namespace {
+
+// A writer killed at an arbitrary moment of a flush leaves the old values or the new
+// ones, never a file that cannot be read.
+TEST_F(SdlFileSettingsStoreTest, AWriterKilledMidFlushLeavesOldOrNewValues) {
+  for (int round = 0; round < 40; ++round) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(ready[0]);
+      RecordingDiagnostics quiet;
+      FileSettingsStore store(path, quiet);
+      for (int i = 1;; ++i) {
+        // Both keys always change together; a torn file would show them apart.
+        store.setFloat("isMusicOn", static_cast<float>(i));
+        store.setString("language", std::to_string(i));
+        store.flush();
+        if (i == 3 && ::write(ready[1], "x", 1) != 1) ::_exit(1);
+      }
+    }
+    ::close(ready[1]);
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);  // three flushes done; the fourth is under way
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+
+    RecordingDiagnostics after;
+    FileSettingsStore store(path, after);
+    EXPECT_TRUE(after.warnings().empty()) << "round " << round << ": " << after.warnings().front();
+    const float music = store.getFloat("isMusicOn");
+    EXPECT_GE(music, 3.0f);
+    EXPECT_EQ(store.getString("language"), std::to_string(static_cast<int>(music))) << "round " << round;
+  }
+}
 
 }  // namespace
 }  // namespace zuka
