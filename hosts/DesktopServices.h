@@ -1,7 +1,6 @@
 #pragma once
 // The small services of the desktop game that need no backend: the wall clock, the
-// random source, warnings on standard error, and host calls that go nowhere (the
-// desktop has no host app to send analytics to).
+// random source and warnings on standard error.
 
 #include <chrono>
 #include <cstdio>
@@ -38,12 +37,6 @@ class StderrDiagnostics : public Diagnostics {
 
  private:
   std::set<std::string> seen_;
-};
-
-class NoHostCalls : public HostCalls {
- public:
-  void callStatic(const std::string&, const std::string&, const std::string&,
-                  const std::vector<std::string>&) override {}
 };
 
 }  // namespace zuka

@@ -42,6 +42,14 @@ std::optional<Options> parseFlags(const std::vector<std::string>& args, std::str
       o.version = true;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--config" || a == "--analytics-log") {
+      if (!value(a == "--config" ? o.config : o.analyticsLog)) return std::nullopt;
+      if ((a == "--config" ? o.config : o.analyticsLog).empty()) {
+        error = a + " needs a file path";
+        return std::nullopt;
+      }
     } else if (a == "--frame" || a == "--window") {
       if (!value(v)) return std::nullopt;
       if (!parseSize(v, a == "--frame" ? o.frame : o.window)) {
@@ -115,6 +123,10 @@ in a window.
   --help              show this text and exit
   --version           print the version and exit
   --window WxH        the window's size in pixels (default 405x720)
+  --fullscreen        start in full screen (F11 switches)
+  --config FILE       the configuration file (default: $XDG_CONFIG_HOME/zuka/zuka.conf)
+  --analytics-log FILE  write the game's analytics events to FILE, one JSON object a
+                      line (by default they go nowhere; nothing is ever sent)
   --assets DIR        the folder of pictures, sounds and the font (default: the built ones)
   --store PATH        the settings file (created if absent; default: in your data
                       folder, or a fresh temporary file with --headless)

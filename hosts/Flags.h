@@ -23,9 +23,12 @@ struct Options {
   std::string trace;   // "" or "-": standard output
   std::optional<double> until;
   std::string assets;  // empty: the built-in asset folder
-  std::string start;   // "game": open a board at once instead of the loading screen
-  int pairs = 2;       // with --start game: 2, 4, ..., 18
-  int theme = 0;       // with --start game: 0 nature, 1 numbers, 2 food, 3 mechanics, 4 flags
+  bool fullscreen = false;
+  std::string config;        // empty: the user's configuration file, if any
+  std::string analyticsLog;  // empty: analytics events go nowhere
+  std::string start;         // "game": open a board at once instead of the loading screen
+  int pairs = 2;             // with --start game: 2, 4, ..., 18
+  int theme = 0;             // with --start game: 0 nature, 1 numbers, 2 food, 3 mechanics, 4 flags
 };
 
 // Parses the arguments after the program name. Returns nothing, with `error` set, for

@@ -10,6 +10,7 @@
 
 #include "app/Application.h"
 #include "globals/Layout.h"
+#include "hosts/Config.h"
 #include "hosts/HostCallbacks.h"
 #include "hosts/Script.h"
 #include "hosts/TraceWriter.h"
@@ -133,7 +134,11 @@ int runHeadless(const Options& options, const std::string& assetFolder) {
   SdlAssets assets(assetFolder, diagnostics);
   assets.setTextScale(frameScaleFor(options.frame));
 
-  Application app(director, {audio, store, web, clock, random, host, assets, diagnostics}, AppConfig{});
+  // Only a configuration named on the command line counts: a headless run must not
+  // depend on the files of the user who runs it.
+  ConfigResult config = loadConfig(options.config, true);
+  for (const std::string& w : config.warnings) diagnostics.warn(w);
+  Application app(director, {audio, store, web, clock, random, host, assets, diagnostics}, config.config);
   HostCallbacks callbacks(app);
   if (options.start == "game") app.startWithBoard(options.pairs, options.theme);
   app.applicationDidFinishLaunching();

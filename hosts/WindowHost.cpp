@@ -2,6 +2,8 @@
 
 #include "app/Application.h"
 #include "globals/Layout.h"
+#include "hosts/AnalyticsLog.h"
+#include "hosts/Config.h"
 #include "hosts/DesktopServices.h"
 #include "platform/sdl/FileSettingsStore.h"
 #include "platform/sdl/SdlAssets.h"
@@ -13,8 +15,12 @@ namespace zuka {
 
 int runWindow(const Options& options, const std::string& assetFolder) {
   StderrDiagnostics diagnostics;
-  const AppConfig config;
+  const bool named = !options.config.empty();
+  ConfigResult loaded = loadConfig(named ? options.config : defaultConfigPath(), named);
+  for (const std::string& w : loaded.warnings) diagnostics.warn(w);
+  const AppConfig& config = loaded.config;
   WindowOptions windowOptions;
+  windowOptions.fullscreen = options.fullscreen;
   windowOptions.title = config.viewTitle;
   windowOptions.width = static_cast<int>(options.window.width);
   windowOptions.height = static_cast<int>(options.window.height);
@@ -28,7 +34,7 @@ int runWindow(const Options& options, const std::string& assetFolder) {
   SdlWebOpener web(diagnostics);
   SystemClock clock;
   SystemRandom random;
-  NoHostCalls host;
+  AnalyticsLog host(options.analyticsLog, clock, diagnostics);
 
   Application app(director, {audio, store, web, clock, random, host, assets, diagnostics}, config);
   window.setCallbacks({[&] { app.applicationDidEnterBackground(); }, [&] { app.applicationWillEnterForeground(); },

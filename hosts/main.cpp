@@ -1,7 +1,9 @@
 // zuka: the game in a window, or headless on virtual time with --headless.
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "hosts/Flags.h"
@@ -15,6 +17,22 @@
 #define ZUKA_VERSION "0"
 #endif
 
+namespace {
+
+// An installed game keeps its assets beside its program, in ../share/zuka/assets; a
+// game run from its build folder uses the assets that build made.
+std::string defaultAssetFolder() {
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "zuka" / "assets";
+    if (std::filesystem::is_directory(installed, error)) return installed.string();
+  }
+  return ZUKA_DEFAULT_ASSET_DIR;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
@@ -27,10 +45,10 @@ int main(int argc, char** argv) {
     std::fputs(zuka::usage().c_str(), stdout);
     return 0;
   }
+  const std::string assets = options->assets.empty() ? defaultAssetFolder() : options->assets;
   if (options->version) {
-    std::printf("zuka %s\n", ZUKA_VERSION);
+    std::printf("zuka %s (assets: %s)\n", ZUKA_VERSION, assets.c_str());
     return 0;
   }
-  const std::string assets = options->assets.empty() ? ZUKA_DEFAULT_ASSET_DIR : options->assets;
   return options->headless ? zuka::runHeadless(*options, assets) : zuka::runWindow(*options, assets);
 }

@@ -253,6 +253,8 @@ const std::vector<std::string>& interfacePictureNames() {
       "MENU_KIDS.png",
       "MENU_GWIAZDA.png",
       "nic.png",
+      // the desktop's application icon (installed into the icon theme)
+      "zuka-icon.png",
       // rate-us popup and hold gates
       "popup_v1.png",
       "rateusstar.png",

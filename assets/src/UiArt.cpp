@@ -373,6 +373,20 @@ const std::map<std::string, Maker>& makers() {
          return c;
        }},
       {"nic.png", [] { return canvas(sizes::titleHolder); }},
+      {"zuka-icon.png",
+       [] {
+         // A face-up card with the game's happy star on it.
+         auto c = canvas(sizes::desktopIcon);
+         cairo_t* cr = c->cr();
+         roundedRect(cr, 16, 8, 224, 240, 36);
+         cairo_set_source_rgb(cr, 0.73, 0.93, 0.9);
+         cairo_fill_preserve(cr);
+         cairo_set_line_width(cr, 10);
+         cairo_set_source_rgb(cr, 0.95, 0.55, 0.1);
+         cairo_stroke(cr);
+         drawHappyStar(cr, 128, 132, 92);
+         return c;
+       }},
       // Tinted by the game: white, with a light grey edge that tints darker.
       {"star.png",
        [] {

@@ -1,0 +1,31 @@
+#pragma once
+// The deployment's configuration file: the view title, the three page addresses and
+// the host class names, one `key = value` a line, `#` starting a comment. Parsing is a
+// plain function so that every fault can be tested; nothing in a file can make the game
+// open anything but an http or https page.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "globals/SceneContext.h"
+
+namespace zuka {
+
+struct ConfigResult {
+  AppConfig config;
+  std::vector<std::string> warnings;
+};
+
+// Applies the file's values over the built-in defaults. Unknown keys, malformed lines
+// and page addresses that are not http or https are left out, each with a warning.
+ConfigResult parseConfig(std::string_view text, const std::string& fileName);
+
+// The configuration file the desktop game reads when no --config is given:
+// $XDG_CONFIG_HOME/zuka/zuka.conf, or ~/.config/zuka/zuka.conf.
+std::string defaultConfigPath();
+
+// Reads `path` (an absent default file is not a problem; an absent --config file is).
+ConfigResult loadConfig(const std::string& path, bool mustExist);
+
+}  // namespace zuka
