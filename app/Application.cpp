@@ -3,6 +3,8 @@
 #include <cassert>
 
 #include "app/Screens.h"
+#include "bridge/HelperClass.h"
+#include "bridge/JniExports.h"
 #include "globals/Layout.h"
 
 namespace zuka {
@@ -21,11 +23,15 @@ Application::Application(Director& director, ServiceSet services, AppConfig conf
       frames_(services.assets, services.diagnostics),
       levels_(values_, services.store, services.audio),
       context_{director_, services_, values_, frames_, config_, screens_} {
+  // The host's activity class is fixed when the library is built: its native
+  // callbacks are exported under that name.
+  config_.activityClass = kActivityClass;
   installScreens(screens_, context_);
 }
 
 Application::~Application() {
   director_.end();
+  HelperClass::getInstance().unbind();
   services_.audio.shutdown();
 }
 
@@ -39,6 +45,7 @@ bool Application::applicationDidFinishLaunching() {
   director_.setFrameInterval(1.0 / 60.0);
   director_.setDesignResolution({640, 1136}, layout.policy);
 
+  HelperClass::getInstance().bind(services_.host, services_.clock, services_.audio, values_, config_);
   levels_.firstLaunchDefaults();
   values_.spriteFrameCache = &frames_;
   frames_.addSheet("utils.plist");

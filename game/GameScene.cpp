@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "bridge/HelperClass.h"
 #include "cards/Theme.h"
 #include "platform/core/Action.h"
 #include "platform/core/Json.h"
@@ -10,7 +11,6 @@ namespace zuka {
 
 namespace {
 constexpr const char* kFont = "alamakota.ttf";
-constexpr const char* kAnalyticsSignature = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 }  // namespace
 
 GameScene::GameScene(SceneContext& ctx)
@@ -171,8 +171,7 @@ void GameScene::sendEvent(const char* event, const char* description) {
   const std::string themeName = theme >= 0 && theme < 5 ? themesNames_[theme] : std::string{};
   char text[160];
   std::snprintf(text, sizeof text, description, ctx_.values.currentPairsNumber, themeName.c_str());
-  ctx_.services.host.callStatic(ctx_.config.analyticsClass, "addAnalyticsData1", kAnalyticsSignature,
-                                {event, "GameScene", text});
+  HelperClass::getInstance().addAnalyticsData1(event, "GameScene", text);
 }
 
 void GameScene::checkNewThemeLevel() {

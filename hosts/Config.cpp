@@ -47,7 +47,6 @@ ConfigResult parseConfig(std::string_view text, const std::string& fileName) {
       {"developer_page", &c.developerPage, Entry::Page},
       {"privacy_policy_page", &c.privacyPolicyPage, Entry::Page},
       {"analytics_class", &c.analyticsClass, Entry::Class},
-      {"activity_class", &c.activityClass, Entry::Class},
   };
   int number = 0;
   while (!text.empty()) {

@@ -1,6 +1,6 @@
 #pragma once
 // The deployment's configuration file: the view title, the three page addresses and
-// the host class names, one `key = value` a line, `#` starting a comment. Parsing is a
+// the host's analytics class, one `key = value` a line, `#` starting a comment. Parsing is a
 // plain function so that every fault can be tested; nothing in a file can make the game
 // open anything but an http or https page.
 

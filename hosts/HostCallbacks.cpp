@@ -1,20 +1,18 @@
 #include "hosts/HostCallbacks.h"
 
+#include "bridge/HelperClass.h"
+
 namespace zuka {
 
 HostCallbacks::HostCallbacks(Application& app) : app_(app) {}
 
 void HostCallbacks::call(const std::string& name) {
-  Audio& audio = app_.context().services.audio;
-  if (name == "volumeOff") {
-    audio.setMusicVolume(0);
-    audio.setEffectsVolume(kEffectsFloor);
-  } else if (name == "volumeOn" || name == "saveShareCallback") {
-    if (app_.values().isMusicOn.load() != 0) {
-      audio.setMusicVolume(0.1f);
-      audio.setEffectsVolume(1.0f);
-    }
-  }
+  if (name == "volumeOff")
+    volumeOff();
+  else if (name == "volumeOn")
+    volumeOn();
+  else if (name == "saveShareCallback")
+    saveShareCallback();
 }
 
 }  // namespace zuka

@@ -3,161 +3,165 @@
 #include <set>
 #include <stdexcept>
 
+#include "game/NameTables.h"
+
 namespace zuka::assets {
 
 namespace {
 
+// Each object's names come from the game's own tables; only how its picture is made
+// is the generator's: an emoji sequence, or empty when CardArt draws it.
+std::vector<CardName> named(int theme, const std::vector<std::string>& art) {
+  const auto names = nameTable(theme);
+  std::vector<CardName> out;
+  for (std::size_t i = 0; i < art.size(); ++i) {
+    const ObjectName n = i < names.size() ? names[i] : kExtraNatureObject;
+    out.push_back({std::string(n.polish), std::string(n.english), art[i]});
+  }
+  return out;
+}
+
 std::vector<Theme> buildThemes() {
   std::vector<Theme> t;
-  t.push_back({"nature",
-               "tlo_karty_nature.png",
-               "tyl_karty1.png",
-               {
-                   {"trop psa", "dog's paw print", "\U0001F43E"},
-                   {"drzewo", "tree", "\U0001F333"},
-                   {"królik", "rabbit", "\U0001F430"},
-                   {"ptak", "bird", "\U0001F426"},
-                   {"kot", "cat", "\U0001F431"},
-                   {"pies", "dog", "\U0001F436"},
-                   {"ryba", "fish", "\U0001F41F"},
-                   {"żółw", "turtle", "\U0001F422"},
-                   {"lew", "lion", "\U0001F981"},
-                   {"gąsiennica", "caterpillar", "\U0001F41B"},
-                   {"motyl", "butterfly", "\U0001F98B"},
-                   {"miś", "Teddy bear", "\U0001F9F8"},
-                   {"biedronka", "ladybug", "\U0001F41E"},
-                   {"kwiatek", "flower", "\U0001F337"},
-                   {"jajko", "egg", "\U0001F95A"},
-                   {"mysz", "mouse", "\U0001F42D"},
-                   {"sowa", "owl", "\U0001F989"},
-                   {"pszczoła", "bee", "\U0001F41D"},
-                   {"kaktus", "cactus", "\U0001F335"},
-                   {"ośmiornica", "octopus", "\U0001F419"},
-                   {"słońce", "sun", "\u2600"},
-                   {"kropla wody", "water droplet", "\U0001F4A7"},
-                   {"ślimak", "snail", "\U0001F40C"},
-                   {"tęcza", "rainbow", "\U0001F308"},
-                   // The catalogue holds one object more than the name table; the frog
-                   // completes it so that the card has a picture, a name and a voice.
-                   {"żaba", "frog", "\U0001F438"},
-               }});
+  t.push_back({"nature", "tlo_karty_nature.png", "tyl_karty1.png",
+               named(0, {
+                            "\U0001F43E",  // dog's paw print
+                            "\U0001F333",  // tree
+                            "\U0001F430",  // rabbit
+                            "\U0001F426",  // bird
+                            "\U0001F431",  // cat
+                            "\U0001F436",  // dog
+                            "\U0001F41F",  // fish
+                            "\U0001F422",  // turtle
+                            "\U0001F981",  // lion
+                            "\U0001F41B",  // caterpillar
+                            "\U0001F98B",  // butterfly
+                            "\U0001F9F8",  // Teddy bear
+                            "\U0001F41E",  // ladybug
+                            "\U0001F337",  // flower
+                            "\U0001F95A",  // egg
+                            "\U0001F42D",  // mouse
+                            "\U0001F989",  // owl
+                            "\U0001F41D",  // bee
+                            "\U0001F335",  // cactus
+                            "\U0001F419",  // octopus
+                            "\u2600",      // sun
+                            "\U0001F4A7",  // water droplet
+                            "\U0001F40C",  // snail
+                            "\U0001F308",  // rainbow
+                            // The catalogue holds one object more than the name table; the frog
+                            // completes it so that the card has a picture, a name and a voice.
+                            "\U0001F438",  // frog
+                        })});
   // Numerals, shapes and signs are all drawn by CardArt in one style.
-  t.push_back({"numbers",
-               "tlo_karty_numbers.png",
-               "tyl_karty2.png",
-               {
-                   {"serce", "heart", ""},
-                   {"sześciokąt", "hexagon", ""},
-                   {"prostokąt", "rectangle", ""},
-                   {"dziewięć", "nine", ""},
-                   {"osiem", "eight", ""},
-                   {"zero", "zero", ""},
-                   {"dziesięć", "ten", ""},
-                   {"siedem", "seven", ""},
-                   {"sześć", "six", ""},
-                   {"pięć", "five", ""},
-                   {"cztery", "four", ""},
-                   {"trzy", "three", ""},
-                   {"dwa", "two", ""},
-                   {"jeden", "one", ""},
-                   {"owal", "oval", ""},
-                   {"koło", "circle", ""},
-                   {"trójkąt", "triangle", ""},
-                   {"gwiazda", "star", ""},
-                   {"pięciokąt", "pentagon", ""},
-                   {"znak mnożenia", "multiplication sign", ""},
-                   {"procent", "percent", ""},
-                   {"znak równośći", "equal sign", ""},
-                   {"znak odejmowania", "minus sign", ""},
-                   {"znak dodawania", "plus sign", ""},
-               }});
-  t.push_back({"food",
-               "tlo_karty_food.png",
-               "tyl_karty3.png",
-               {
-                   {"jabłko", "apple", "\U0001F34E"},
-                   {"gruszka", "pear", "\U0001F350"},
-                   {"babeczka", "muffin", "\U0001F9C1"},
-                   {"ser", "cheese", "\U0001F9C0"},
-                   {"frytki", "french fries", "\U0001F35F"},
-                   {"zupa", "soup", "\U0001F372"},
-                   {"papryka", "bell pepper", "\U0001FAD1"},
-                   {"ziemniak", "potato", "\U0001F954"},
-                   {"wiśnie", "cherry", "\U0001F352"},
-                   {"cytryna", "lemon", "\U0001F34B"},
-                   {"cukierek", "candy", "\U0001F36C"},
-                   {"lody", "ice cream", "\U0001F366"},
-                   {"lizak", "lollipop", "\U0001F36D"},
-                   {"mięso", "meat", "\U0001F356"},
-                   {"pomidor", "tomato", "\U0001F345"},
-                   {"jajko", "egg", "\U0001F373"},
-                   {"ogórek", "cucumber", "\U0001F952"},
-                   {"czekolada", "chocolate", "\U0001F36B"},
-                   // The emoji set has a hot dog but no plain sausage: drawn.
-                   {"kiełbasa", "sassuage", ""},
-                   {"pizza", "pizza", "\U0001F355"},
-                   {"sok", "juice", "\U0001F9C3"},
-                   {"mleko", "milk", "\U0001F95B"},
-                   {"banan", "banana", "\U0001F34C"},
-                   {"kanapka", "sandwich", "\U0001F96A"},
-                   {"kawa", "coffe", "\u2615"},
-               }});
+  t.push_back({"numbers", "tlo_karty_numbers.png", "tyl_karty2.png",
+               named(1, {
+                            "",  // heart
+                            "",  // hexagon
+                            "",  // rectangle
+                            "",  // nine
+                            "",  // eight
+                            "",  // zero
+                            "",  // ten
+                            "",  // seven
+                            "",  // six
+                            "",  // five
+                            "",  // four
+                            "",  // three
+                            "",  // two
+                            "",  // one
+                            "",  // oval
+                            "",  // circle
+                            "",  // triangle
+                            "",  // star
+                            "",  // pentagon
+                            "",  // multiplication sign
+                            "",  // percent
+                            "",  // equal sign
+                            "",  // minus sign
+                            "",  // plus sign
+                        })});
+  t.push_back({"food", "tlo_karty_food.png", "tyl_karty3.png",
+               named(2, {
+                            "\U0001F34E",  // apple
+                            "\U0001F350",  // pear
+                            "\U0001F9C1",  // muffin
+                            "\U0001F9C0",  // cheese
+                            "\U0001F35F",  // french fries
+                            "\U0001F372",  // soup
+                            "\U0001FAD1",  // bell pepper
+                            "\U0001F954",  // potato
+                            "\U0001F352",  // cherry
+                            "\U0001F34B",  // lemon
+                            "\U0001F36C",  // candy
+                            "\U0001F366",  // ice cream
+                            "\U0001F36D",  // lollipop
+                            "\U0001F356",  // meat
+                            "\U0001F345",  // tomato
+                            "\U0001F373",  // egg
+                            "\U0001F952",  // cucumber
+                            "\U0001F36B",  // chocolate
+                            // The emoji set has a hot dog but no plain sausage: drawn.
+                            "",            // sassuage
+                            "\U0001F355",  // pizza
+                            "\U0001F9C3",  // juice
+                            "\U0001F95B",  // milk
+                            "\U0001F34C",  // banana
+                            "\U0001F96A",  // sandwich
+                            "\u2615",      // coffe
+                        })});
   // The emoji set has one kind of screwdriver and lacks nail, screw, nut,
   // tape measure, spirit level, pliers, pincers and roller: those are drawn
   // so that look-alikes differ at a glance.
-  t.push_back({"mechanics",
-               "tlo_karty_mechanics.png",
-               "tyl_karty4.png",
-               {
-                   {"śrubokręt krzyżakowy", "philips screwdriver", ""},
-                   {"śrubokręt płaski", "flat screwdriver", ""},
-                   {"klucz francuski", "wrench", "\U0001F527"},
-                   {"młotek", "hammer", "\U0001F528"},
-                   {"gwóźdź", "nail", ""},
-                   {"nakrętka", "nut", ""},
-                   {"śruba", "screw", ""},
-                   {"miarka", "tape", ""},
-                   {"latarka", "torch", "\U0001F526"},
-                   {"poziomica", "spirit level", ""},
-                   {"kombinerki", "pliers", ""},
-                   {"obcęgi", "pincers", ""},
-                   {"nóż", "knife", "\U0001F52A"},
-                   {"wiadro", "bucket", "\U0001FAA3"},
-                   {"wałek", "paint roller", ""},
-                   {"pędzel", "brush", "\U0001F58C"},
-                   {"drabina", "ladder", "\U0001FA9C"},
-                   {"piła", "saw", "\U0001FA9A"},
-               }});
-  t.push_back({"flags",
-               "tlo_karty_flagi.png",
-               "tyl_karty3.png",
-               {
-                   {"Polska", "Poland", flagEmoji("PL")},
-                   {"Niemcy", "Germany", flagEmoji("DE")},
-                   {"Francja", "France", flagEmoji("FR")},
-                   {"Włochy", "Italy", flagEmoji("IT")},
-                   {"Hiszpania", "Spain", flagEmoji("ES")},
-                   {"Portugalia", "Portugal", flagEmoji("PT")},
-                   {"Wielka Brytania", "Great Britain", flagEmoji("GB")},
-                   {"Szwecja", "Sweden", flagEmoji("SE")},
-                   {"Rosja", "Russia", flagEmoji("RU")},
-                   {"Grecja", "Greece", flagEmoji("GR")},
-                   {"Stany Zjednoczone", "USA", flagEmoji("US")},
-                   {"Meksyk", "Mexico", flagEmoji("MX")},
-                   {"Kanada", "Canada", flagEmoji("CA")},
-                   {"Brazylia", "Brazil", flagEmoji("BR")},
-                   {"Chiny", "China", flagEmoji("CN")},
-                   {"Indie", "India", flagEmoji("IN")},
-                   {"Australia", "Australia", flagEmoji("AU")},
-                   {"Egipt", "Egypt", flagEmoji("EG")},
-                   {"Szwajcaria", "Switzerland", flagEmoji("CH")},
-                   {"Argentyna", "Argentine", flagEmoji("AR")},
-                   {"Irlandia", "Ireland", flagEmoji("IE")},
-                   {"Arabia Saudyjska", "Saudi Arabia", flagEmoji("SA")},
-                   {"Japonia", "Japan", flagEmoji("JP")},
-                   {"Korea Południowa", "South Korea", flagEmoji("KR")},
-                   {"Ukraina", "Ukraine", flagEmoji("UA")},
-               }});
+  t.push_back({"mechanics", "tlo_karty_mechanics.png", "tyl_karty4.png",
+               named(3, {
+                            "",            // philips screwdriver
+                            "",            // flat screwdriver
+                            "\U0001F527",  // wrench
+                            "\U0001F528",  // hammer
+                            "",            // nail
+                            "",            // nut
+                            "",            // screw
+                            "",            // tape
+                            "\U0001F526",  // torch
+                            "",            // spirit level
+                            "",            // pliers
+                            "",            // pincers
+                            "\U0001F52A",  // knife
+                            "\U0001FAA3",  // bucket
+                            "",            // paint roller
+                            "\U0001F58C",  // brush
+                            "\U0001FA9C",  // ladder
+                            "\U0001FA9A",  // saw
+                        })});
+  t.push_back({"flags", "tlo_karty_flagi.png", "tyl_karty3.png",
+               named(4, {
+                            flagEmoji("PL"),  // Poland
+                            flagEmoji("DE"),  // Germany
+                            flagEmoji("FR"),  // France
+                            flagEmoji("IT"),  // Italy
+                            flagEmoji("ES"),  // Spain
+                            flagEmoji("PT"),  // Portugal
+                            flagEmoji("GB"),  // Great Britain
+                            flagEmoji("SE"),  // Sweden
+                            flagEmoji("RU"),  // Russia
+                            flagEmoji("GR"),  // Greece
+                            flagEmoji("US"),  // USA
+                            flagEmoji("MX"),  // Mexico
+                            flagEmoji("CA"),  // Canada
+                            flagEmoji("BR"),  // Brazil
+                            flagEmoji("CN"),  // China
+                            flagEmoji("IN"),  // India
+                            flagEmoji("AU"),  // Australia
+                            flagEmoji("EG"),  // Egypt
+                            flagEmoji("CH"),  // Switzerland
+                            flagEmoji("AR"),  // Argentine
+                            flagEmoji("IE"),  // Ireland
+                            flagEmoji("SA"),  // Saudi Arabia
+                            flagEmoji("JP"),  // Japan
+                            flagEmoji("KR"),  // South Korea
+                            flagEmoji("UA"),  // Ukraine
+                        })});
   return t;
 }
 

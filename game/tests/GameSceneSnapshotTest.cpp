@@ -6,8 +6,8 @@
 
 #include "cards/Grid.h"
 #include "game/GameScene.h"
-#include "globals/testing/ScreenBed.h"
 #include "platform/sdl/OffscreenRenderer.h"
+#include "testbed/ScreenBed.h"
 
 namespace zuka {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "game/GameScene.h"
-#include "globals/testing/ScreenBed.h"
+#include "testbed/ScreenBed.h"
 
 namespace zuka {
 namespace {

@@ -12,16 +12,14 @@ TEST(ConfigTest, AGoodFileSetsEveryValue) {
       "store_page=https://example.org/store\n"
       "developer_page = http://example.org/dev   \n"
       "privacy_policy_page = https://example.org/privacy\r\n"
-      "analytics_class = org/example/Analytics\n"
-      "activity_class = org/example/Main$Activity\n",
+      "analytics_class = org/example/Main$Analytics\n",
       "zuka.conf");
   EXPECT_TRUE(r.warnings.empty());
   EXPECT_EQ(r.config.viewTitle, "Zuka for Kids");
   EXPECT_EQ(r.config.storePage, "https://example.org/store");
   EXPECT_EQ(r.config.developerPage, "http://example.org/dev");
   EXPECT_EQ(r.config.privacyPolicyPage, "https://example.org/privacy");
-  EXPECT_EQ(r.config.analyticsClass, "org/example/Analytics");
-  EXPECT_EQ(r.config.activityClass, "org/example/Main$Activity");
+  EXPECT_EQ(r.config.analyticsClass, "org/example/Main$Analytics");
 }
 
 TEST(ConfigTest, FaultsWarnOnceEachAndKeepTheDefaults) {
@@ -38,6 +36,8 @@ TEST(ConfigTest, FaultsWarnOnceEachAndKeepTheDefaults) {
       {"privacy_policy_page = https://", "not a valid http or https address"},
       {"analytics_class = ../../x", "not a valid value for analytics_class"},
       {"view_title =", "not a valid value for view_title"},
+      // Fixed when the library is built: its callbacks are exported under that name.
+      {"activity_class = org/example/Main", "unknown key \"activity_class\""},
   };
   for (const Case& c : cases) {
     const ConfigResult r = parseConfig(c.text, "zuka.conf");

@@ -1,8 +1,9 @@
-#include "globals/testing/ScreenBed.h"
+#include "testbed/ScreenBed.h"
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "bridge/HelperClass.h"
 #include "globals/Layout.h"
 #include "platform/sdl/SdlAssets.h"
 
@@ -38,9 +39,13 @@ ScreenBed::ScreenBed(Size frame, std::uint32_t seed) : h(frame, seed), frames(&h
   screens.game = [] { return namedScene("GameScene"); };
   screens.settings = [] { return namedScene("SettingScene"); };
   h.director.setObserver(this);
+  HelperClass::getInstance().bind(h.host, h.clock, h.audio, values, config);
 }
 
-ScreenBed::~ScreenBed() { h.director.end(); }
+ScreenBed::~ScreenBed() {
+  h.director.end();
+  HelperClass::getInstance().unbind();
+}
 
 bool ScreenBed::useRealAssets() {
   const char* folder = std::getenv("ZUKA_ASSET_DIR");
