@@ -101,7 +101,11 @@ TEST_F(GameSceneTest, BoardPlayedToItsEndFollowsTheRewardTimeline) {
   matchPair(n[1]);
   const double lastTouch = now();
   const double t0 = lastTouch + 0.3;  // the last pair is announced
-  run(9.0);
+  run(1.5);
+  // The end check stopped the timer; the scene is still this board's.
+  EXPECT_EQ(game->board().timeSeconds, static_cast<int>(std::floor(t0 + 1.0 - 0.5 + 1e-9)));
+  EXPECT_EQ(game->movesLabel()->text(), "Moves: 2");
+  run(7.5);  // past the next board's fade: `game` is gone
 
   const std::string name = "food" + std::to_string(n[1]) + ".mp3";
   EXPECT_NEAR(when(name), t0, kFrame + 1e-9);
@@ -115,9 +119,6 @@ TEST_F(GameSceneTest, BoardPlayedToItsEndFollowsTheRewardTimeline) {
   ASSERT_EQ(bed.replacements.size(), 1u);
   EXPECT_EQ(bed.replacements[0].to, "GameScene");
   EXPECT_EQ(bed.replacements[0].fade, 0.8);
-  EXPECT_EQ(game->board().timeSeconds,
-            static_cast<int>(std::floor(t0 + 1.0 - 0.5 + 1e-9)));  // stopped by the end check
-  EXPECT_EQ(game->movesLabel()->text(), "Moves: 2");
 }
 
 TEST_F(GameSceneTest, GiftStarFliesWhenTouchedAtRestOnly) {
