@@ -1,18 +1,17 @@
 #include "app/Screens.h"
 
-#include "app/DemoScene.h"
 #include "game/GameScene.h"
 #include "loading/LoadingScreen.h"
+#include "menus/MainScene.h"
+#include "menus/SettingScene.h"
 
 namespace zuka {
 
 void installScreens(ScreenFactories& screens, SceneContext& context) {
-  // The engine's demo stands in for every screen not built yet.
-  auto demo = [&context] { return makeScreen<DemoScene>(context); };
   screens.loading = [&context] { return makeScreen<LoadingScreen>(context); };
-  screens.mainMenu = demo;
+  screens.mainMenu = [&context] { return makeScreen<MainScene>(context); };
   screens.game = [&context] { return makeScreen<GameScene>(context); };
-  screens.settings = demo;
+  screens.settings = [&context] { return makeScreen<SettingScene>(context); };
 }
 
 }  // namespace zuka

@@ -44,6 +44,14 @@ std::optional<Options> parseFlags(const std::vector<std::string>& args, std::str
       o.headless = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--demo") {
+      o.demo = true;
+    } else if (a == "--shots") {
+      if (!value(o.shots)) return std::nullopt;
+      if (o.shots.empty()) {
+        error = "--shots needs a folder";
+        return std::nullopt;
+      }
     } else if (a == "--config" || a == "--analytics-log") {
       if (!value(a == "--config" ? o.config : o.analyticsLog)) return std::nullopt;
       if ((a == "--config" ? o.config : o.analyticsLog).empty()) {
@@ -130,6 +138,8 @@ in a window.
   --assets DIR        the folder of pictures, sounds and the font (default: the built ones)
   --store PATH        the settings file (created if absent; default: in your data
                       folder, or a fresh temporary file with --headless)
+  --demo              the game plays by itself, as a child would, until stopped (or
+                      --until): menu, boards, settings and back
   --start game        open a board at once, skipping the loading screen and the menu
   --pairs N           with --start game: the number of pairs, 2, 4, ..., 18 (default 2)
   --theme K           with --start game: 0 nature, 1 numbers, 2 food, 3 mechanics,
@@ -142,7 +152,8 @@ Headless runs (no window; virtual time; for tests, automation and bug reports):
   --script PATH       commands to play, one a line ("-" for standard input)
   --trace PATH        where the JSON-lines trace goes ("-" or absent: standard output)
   --until SECONDS     stop at this virtual time (default: one second after the
-                      script's last line)
+                      script's last line; with --demo, never)
+  --shots DIR         a snapshot every 5 seconds of virtual time, as DIR/shot-NNNN.png
 
 Script lines start with a time in seconds since launch, or +S for S seconds after the
 previous line, then one of: tap X Y, down X Y, move X Y, up X Y, cancel, key back,

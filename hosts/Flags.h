@@ -24,6 +24,8 @@ struct Options {
   std::optional<double> until;
   std::string assets;  // empty: the built-in asset folder
   bool fullscreen = false;
+  bool demo = false;         // the game plays by itself
+  std::string shots;         // headless: a snapshot every 5 s of virtual time into this folder
   std::string config;        // empty: the user's configuration file, if any
   std::string analyticsLog;  // empty: analytics events go nowhere
   std::string start;         // "game": open a board at once instead of the loading screen

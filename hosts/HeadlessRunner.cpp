@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "app/Application.h"
 #include "globals/Layout.h"
 #include "hosts/Config.h"
+#include "hosts/DemoPlayer.h"
 #include "hosts/HostCallbacks.h"
 #include "hosts/Script.h"
 #include "hosts/TraceWriter.h"
@@ -166,8 +169,20 @@ int runHeadless(const Options& options, const std::string& assetFolder) {
     });
   };
 
+  std::optional<DemoPlayer> demo;
+  if (options.demo) demo.emplace(director, app.values(), options.seed);
+  if (!options.shots.empty()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(options.shots, ignored);
+  }
+
   const double frame = 1.0 / 60.0;
-  const double until = options.until ? *options.until : (script->empty() ? 1.0 : script->back().time + 1.0);
+  const double never = std::numeric_limits<double>::infinity();
+  const double until = options.until     ? *options.until
+                       : options.demo    ? never
+                       : script->empty() ? 1.0
+                                         : script->back().time + 1.0;
+  int shots = 0;
   std::size_t next = 0;
   long long tapUpFrame = -1;
   Vec2 tapPoint, lastTouch;
@@ -199,6 +214,12 @@ int runHeadless(const Options& options, const std::string& assetFolder) {
       }
     }
     if (quit || now >= until - 1e-9) break;
+    if (demo) demo->beforeFrame(now);
+    if (!options.shots.empty() && f % 300 == 0) {
+      char name[32];
+      std::snprintf(name, sizeof name, "shot-%04d.png", ++shots);
+      shoot((std::filesystem::path(options.shots) / name).string());
+    }
     director.step(frame);
   }
   std::fflush(out);

@@ -1,9 +1,12 @@
 #include "hosts/WindowHost.h"
 
+#include <optional>
+
 #include "app/Application.h"
 #include "globals/Layout.h"
 #include "hosts/AnalyticsLog.h"
 #include "hosts/Config.h"
+#include "hosts/DemoPlayer.h"
 #include "hosts/DesktopServices.h"
 #include "platform/sdl/FileSettingsStore.h"
 #include "platform/sdl/SdlAssets.h"
@@ -37,8 +40,14 @@ int runWindow(const Options& options, const std::string& assetFolder) {
   AnalyticsLog host(options.analyticsLog, clock, diagnostics);
 
   Application app(director, {audio, store, web, clock, random, host, assets, diagnostics}, config);
+  std::optional<DemoPlayer> demo;
+  if (options.demo) demo.emplace(director, app.values(), options.seed);
   window.setCallbacks({[&] { app.applicationDidEnterBackground(); }, [&] { app.applicationWillEnterForeground(); },
-                       nullptr, [&] { audio.update(); }});
+                       nullptr,
+                       [&] {
+                         audio.update();
+                         if (demo) demo->beforeFrame(director.time());
+                       }});
   // The layout and the text density follow the frame the window has at launch.
   assets.setTextScale(frameScaleFor(window.frameSize()));
   if (options.start == "game") app.startWithBoard(options.pairs, options.theme);

@@ -1,0 +1,205 @@
+#pragma once
+// The main menu: the hub from which a game or the settings are opened. Two vertical
+// strips offer the number of pairs (2 to 18) and the picture theme; a selection frame
+// over each strip marks the choice and glides, drags and snaps along it. The first menu
+// of a process plays a title intro before the strips slide in, and may then ask the
+// player to rate the app behind a hold-to-open gate.
+//
+// Everything the menu must remember between visits lives in the process-wide values;
+// a new MainScene is built for every visit and never reused. The scene graph owns every
+// node; the menu keeps plain pointers to what it built.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "globals/SceneContext.h"
+#include "platform/core/Sprite.h"
+
+namespace zuka {
+
+// One button of the pairs strip.
+struct pairsButtons_struct {
+  Sprite* button = nullptr;
+  int pairsNumber = 0;
+};
+
+// One button of the theme strip; `button` stays empty until the button is made.
+struct themesButtonsSpriteTitles_struct {
+  std::string title;
+  int themeNumber = 0;
+  Sprite* button = nullptr;
+};
+
+class MainScene : public Layer {
+ public:
+  explicit MainScene(SceneContext& ctx);
+  const char* className() const override { return "MainScene"; }
+  // Builds the whole menu; starts the intro on the first visit of the process.
+  bool init() override;
+
+  void onTouchesBegan(const Touches& touches) override;
+  void onTouchesMoved(const Touches& touches) override;
+  void onTouchesEnded(const Touches& touches) override;
+  // The menu neither closes nor changes on the back key.
+  void onKeyReleased(Key key) override;
+
+  // Builds the layers, strips, frames and buttons; part of init().
+  void createArea();
+  // Makes the nine pairs buttons, then lowers the pairs inner bar by half a button.
+  void addPairsButtons();
+  // Makes the five theme buttons.
+  void addThemesButtons();
+
+  // Starts a game with the chosen values, unless the menu is leaving or a frame glides.
+  void onPlayButton();
+  // Opens the settings, unless the menu is leaving or a frame glides; like a game, it
+  // keeps the strips' places for the next menu.
+  void onSettingsButton();
+  // Starts the menu music unless some music is already playing.
+  void playMainMusic();
+  void playMenuClickSound();
+  // Click sound and pulse; a button that is still running an action ignores the press.
+  void buttonClickAction(Sprite& button);
+  // True when the scene point lies inside the sprite's box in its parent's space.
+  bool isClickSprite(const Sprite& sprite, Vec2 point) const;
+  // Switches all input off; with a delay above 0 it comes back after that many seconds.
+  void setToucheOff(float delay);
+  // Switches all input on; the argument is not used.
+  void setToucheOn(float elapsed);
+
+  // A tap on a pairs button other than the chosen one.
+  void pairsTap(Sprite& button, int pairsNumber);
+  // A tap on a theme button other than the chosen one.
+  void themeTap(Sprite& button, int themeNumber);
+  // A moved touch while a frame is dragged; `point` in scene coordinates.
+  void dragPairsFrame(Vec2 point);
+  void dragThemeFrame(Vec2 point);
+  // The dragged frame settles onto the chosen button.
+  void snapDraggedFrame();
+
+  // The intro's entry step, run once during init().
+  void showEnterAnimation();
+  // The intro timeline, queued on the first letter so that stopping it drops the rest.
+  void animateMemory();
+  // Turns one title card from its back to its letter in 0.3 s.
+  void flipMenuCard(Sprite& back, Sprite& letter);
+  void showMenuStar();
+  // Three small stars of random colours burst upwards from the screen's centre.
+  void showStars();
+  void playCardFlickSound();
+  // The intro's own end; does nothing once the big play button slides.
+  void autoEnterMenu();
+  // A tap on the big play button; does nothing once it slides.
+  void onSiema();
+  // Slides the strips in; the rate-us check follows when they have arrived.
+  void comeBackWithElements();
+
+  // Builds the rate-us popup, hidden.
+  void createRateusPopup();
+  // Builds the hold gate's picture with its five timer lights, hidden.
+  void holdForTwoSecondsStuffCreate();
+  // Shows the popup from the second run of the app on; marks the first run otherwise.
+  void displayRateusPopup();
+  // Starts the gate from its first light; the caller has set holdTarget and placed it.
+  void holdForTwoSecondsStuffStart();
+  // The gate has filled: opens what holdTarget names.
+  void holdForTwoSecondsStuffComplte();
+  // Cancels the gate and hides it; safe when nothing runs.
+  void holdForTwoSecondsStuffStop();
+
+  std::string stateKey() const override { return "menu"; }
+  void writeState(JsonWriter& w) const override;
+
+  // The y of a node's position in scene coordinates.
+  static float sceneY(const Node& node);
+
+  Node* mainLayer() const { return mainLayer_; }
+  Node* buttonsLayer() const { return buttonsLayer_; }
+  Node* titleLayer() const { return titleLayer_; }
+  Node* pairsBar() const { return pairsBar_; }
+  Node* pairsInnerBar() const { return pairsInnerBar_; }
+  Node* themeBar() const { return themeBar_; }
+  Node* themeInnerBar() const { return themeInnerBar_; }
+  Sprite* backgroundSprite() const { return backgroundSprite_; }
+  Sprite* rotatingBackground() const { return rotatingBackground_; }
+  Sprite* pairsFrame() const { return pairsFrame_; }
+  Sprite* themeFrame() const { return themeFrame_; }
+  Sprite* playButton() const { return playButton_; }
+  Sprite* settingsButton() const { return settingsButton_; }
+  Sprite* enterPlayButton() const { return enterPlayButton_; }
+  Sprite* menuStar() const { return menuStar_; }
+  Sprite* draggedFrame() const { return draggedFrame_; }
+  const std::vector<pairsButtons_struct>& pairsButtons() const { return pairsButtons_; }
+  const std::vector<themesButtonsSpriteTitles_struct>& themesButtons() const { return themesButtons_; }
+  const std::array<Sprite*, 4>& letterSprites() const { return letterSprites_; }
+  const std::array<Sprite*, 4>& cardBackSprites() const { return cardBackSprites_; }
+  float pairsInnerBarMaxY() const { return pairsInnerBarMaxY_; }
+  float outOfScreenDistance() const { return outOfScreenDistance_; }
+  bool isLeaving() const { return isLeaving_; }
+  // True while this menu's intro has not handed over to the rate-us check.
+  bool introRunning() const { return introRunning_; }
+
+  Node* rateusPopup() const { return rateusPopup_; }
+  Sprite* rateusPanel() const { return rateusPanel_; }
+  Sprite* rateusButton() const { return rateusButton_; }
+  Sprite* rateusCloseButton() const { return rateusCloseButton_; }
+  bool rateusShown() const;
+  int holdTarget() const { return holdTarget_; }
+  Sprite* holdPicture() const { return holdPicture_; }
+  const std::array<Sprite*, 5>& timerFills() const { return timerFills_; }
+
+ private:
+  Sprite* addSprite(Node& parent, const std::string& file, int zOrder = 0);
+  bool framesGlide() const;
+  // Keeps the frames' and inner bars' heights for the next menu of the process.
+  void rememberPositions();
+
+  SceneContext& ctx_;
+
+  Node* mainLayer_ = nullptr;
+  Sprite* backgroundSprite_ = nullptr;
+  Sprite* settingsButton_ = nullptr;
+  Node* gradientLayer_ = nullptr;
+  Node* buttonsLayer_ = nullptr;
+  Node* titleLayer_ = nullptr;
+  Node* pairsBar_ = nullptr;
+  Node* pairsInnerBar_ = nullptr;
+  Node* themeBar_ = nullptr;
+  Node* themeInnerBar_ = nullptr;
+  Sprite* rotatingBackground_ = nullptr;
+  Sprite* pairsFrame_ = nullptr;
+  Sprite* themeFrame_ = nullptr;
+  Sprite* playButton_ = nullptr;
+  Sprite* firstPairsButton_ = nullptr;
+  Sprite* lastPairsButton_ = nullptr;
+  Sprite* firstThemeButton_ = nullptr;
+  Sprite* lastThemeButton_ = nullptr;
+  Sprite* enterPlayButton_ = nullptr;
+  Sprite* draggedFrame_ = nullptr;
+  std::vector<themesButtonsSpriteTitles_struct> themesButtons_;
+  std::vector<pairsButtons_struct> pairsButtons_;
+  unsigned lastThemeIndex_ = 4;
+  bool isLeaving_ = false;
+  float outOfScreenDistance_ = 0;
+  float pairsInnerBarMaxY_ = 0;
+  float slideDuration_ = 3.0f;
+
+  Sprite* kidsSprite_ = nullptr;
+  Sprite* menuStar_ = nullptr;
+  Sprite* lettersHolder_ = nullptr;
+  std::array<Sprite*, 4> letterSprites_{};
+  std::array<Sprite*, 4> cardBackSprites_{};
+  bool introRunning_ = false;
+
+  Node* rateusPopup_ = nullptr;
+  Sprite* rateusPanel_ = nullptr;
+  Sprite* rateusCloseButton_ = nullptr;
+  Sprite* rateusButton_ = nullptr;
+  int holdTarget_ = 0;
+  std::array<Sprite*, 5> timerRims_{};
+  std::array<Sprite*, 5> timerFills_{};
+  Sprite* holdPicture_ = nullptr;
+};
+
+}  // namespace zuka

@@ -1,0 +1,106 @@
+// The first menu of a process: four title cards turn over to spell the name, a star
+// pops up and three small stars burst, then the title leaves to the left while the
+// strips come in from the right. Later menus skip all of it.
+
+#include "menus/MainScene.h"
+#include "platform/core/Action.h"
+
+namespace zuka {
+
+namespace {
+constexpr double kFlipHalf = 0.15;
+constexpr double kCardGap = 0.3;
+constexpr double kTitleRest = 3.0;
+constexpr float kSlidePeriod = 0.3f;
+}  // namespace
+
+void MainScene::showEnterAnimation() {
+  ProcessValues& v = ctx_.values;
+  if (v.enterAnimationShowed) {
+    enterPlayButton_->setScale(0);
+    enterPlayButton_->setVisible(false);
+    titleLayer_->setVisible(false);
+    return;
+  }
+  // The built places; a game started later keeps the x and brings its own y.
+  v.themeFrameLastPos = themeFrame_->position();
+  v.pairsFrameLastPos = pairsFrame_->position();
+  v.pairsInnerBarLastPos = pairsInnerBar_->position();
+  v.themeInnerBarLastPos = themeInnerBar_->position();
+
+  const Vec2 at = buttonsLayer_->position();
+  buttonsLayer_->setPosition(at.x + outOfScreenDistance_, at.y);
+  introRunning_ = true;
+  animateMemory();
+}
+
+void MainScene::animateMemory() {
+  auto flip = [this](int card) {
+    return act::call([this, card] { flipMenuCard(*cardBackSprites_[card], *letterSprites_[card]); });
+  };
+  // The first card turns at once rather than from a call-back, which would start its turn
+  // one frame late; the timeline runs on from there.
+  flipMenuCard(*cardBackSprites_[0], *letterSprites_[0]);
+  letterSprites_[0]->runAction(act::sequence(act::delay(kCardGap), flip(1), act::delay(kCardGap), flip(2),
+                                             act::delay(kCardGap), act::call([this] {
+                                               showMenuStar();
+                                               flipMenuCard(*cardBackSprites_[3], *letterSprites_[3]);
+                                               showStars();
+                                             }),
+                                             act::delay(kTitleRest), act::call([this] { autoEnterMenu(); })));
+}
+
+void MainScene::flipMenuCard(Sprite& back, Sprite& letter) {
+  back.runAction(act::sequence(act::easeIn(2, act::scaleTo(kFlipHalf, 0, 1)),
+                               act::call([this] { playCardFlickSound(); }),
+                               act::targeted(letter, act::easeOut(2, act::scaleTo(kFlipHalf, 1, 1)))));
+}
+
+void MainScene::showMenuStar() {
+  menuStar_->setScale(0);
+  menuStar_->setVisible(true);
+  menuStar_->runAction(act::sequence(act::scaleTo(0.5, 0.9f), act::scaleTo(0.2, 0.8f)));
+}
+
+void MainScene::showStars() {
+  RandomSource& random = ctx_.services.random;
+  const auto& colours = ctx_.values.col_star;
+  const Vec2 centre = ctx_.values.layout.adapted(320, 568);
+  auto draw = [&random](unsigned range, unsigned base) { return static_cast<float>(random.next() % range + base); };
+  for (int i = 0; i < 3; ++i) {
+    Sprite* star = addSprite(*this, "star.png", 100);
+    if (!colours.empty()) star->setColor(colours[random.next() % colours.size()]);
+    star->setPosition(centre);
+    const float x1 = draw(320, 160), y1 = draw(284, 568);
+    const float x2 = draw(320, 160), y2 = draw(284, 795);
+    const float x3 = draw(320, 160), y3 = draw(284, 1022);
+    star->runAction(act::sequence(act::spawn(act::rotateBy(1.5, 720), act::bezierTo(1.5, {x1, y1}, {x2, y2}, {x3, y3}),
+                                             act::easeOut(2, act::scaleTo(1.5, 0))),
+                                  act::hide()));
+  }
+}
+
+void MainScene::playCardFlickSound() { ctx_.services.audio.playEffect("card_flick.mp3"); }
+
+void MainScene::autoEnterMenu() { onSiema(); }
+
+void MainScene::onSiema() {
+  if (enterPlayButton_->numberOfRunningActions() > 0) return;
+  letterSprites_[0]->stopAllActions();
+  titleLayer_->runAction(act::elasticOut(kSlidePeriod, act::moveBy(slideDuration_, {-outOfScreenDistance_, 0})));
+  enterPlayButton_->runAction(act::elasticOut(kSlidePeriod, act::moveBy(slideDuration_, {-outOfScreenDistance_, 0})));
+  comeBackWithElements();
+}
+
+void MainScene::comeBackWithElements() {
+  ctx_.values.enterAnimationShowed = true;
+  buttonsLayer_->runAction(act::sequence(
+      act::elasticOut(kSlidePeriod, act::moveBy(slideDuration_, {-outOfScreenDistance_, 0})), act::call([this] {
+        introRunning_ = false;
+        displayRateusPopup();
+      })));
+  playButton_->runAction(
+      act::repeatForever(act::sequence(act::easeIn(2, act::scaleTo(1, 0.9f)), act::easeIn(2, act::scaleTo(1, 0.8f)))));
+}
+
+}  // namespace zuka

@@ -1,0 +1,94 @@
+// The rate-us popup and its hold gate. The popup darkens the menu and takes every touch
+// while shown; its rate button leads to the app's store page only after the finger has
+// stayed down until five timer lights have filled, so that a child's quick tap does not
+// leave the app. It comes up at most once per process and never in the app's first run.
+
+#include "menus/MainScene.h"
+#include "platform/core/Action.h"
+
+namespace zuka {
+
+namespace {
+constexpr int kStorePage = 1;
+constexpr double kLightGap = 0.2;
+constexpr double kLastLight = 0.1;
+}  // namespace
+
+bool MainScene::rateusShown() const { return rateusPopup_ && rateusPopup_->scaleX() > 0; }
+
+void MainScene::createRateusPopup() {
+  const LayoutValues& l = ctx_.values.layout;
+  rateusPopup_ = addChild(std::make_unique<ColorLayer>(Color4B{0, 0, 0, 100}, contentSize()), 100);
+  rateusPopup_->setScale(0);
+
+  // Only a holder of the panel picture's size: the visible panel is the taller copy inside
+  // it. Opacity passes down to children here, so a picture-less frame keeps it from being
+  // drawn instead of an opacity of 0, which would hide the whole popup.
+  const TexturePtr panelPicture = ctx_.services.assets.texture("popup_v1.png");
+  const Size panelSize = panelPicture->size();
+  rateusPanel_ = rateusPopup_->addChild(
+      std::make_unique<Sprite>(SpriteFrame{nullptr, {0, 0, panelSize.width, panelSize.height}, false, {}, panelSize}));
+  rateusPanel_->setName("popup_v1.png");
+  rateusPanel_->setPosition(l.GameLayerPositionX + 320, l.GameLayerPositionY + 568);
+
+  Sprite* panel = addSprite(*rateusPanel_, "popup_v1.png");
+  panel->setPosition(291.5f, 158);
+  panel->setScale(1.0f, 1.1f);
+  Sprite* star = addSprite(*rateusPanel_, "rateusstar.png");
+  star->setPosition(291.5f, 190);
+  star->setScale(0.8f);
+  Sprite* text = addSprite(*rateusPanel_, "rateustext.png");
+  text->setPosition(291.5f, 205);
+  text->setScale(0.9f);
+  rateusButton_ = addSprite(*rateusPanel_, "rateus.png");
+  rateusButton_->setPosition(291.5f, 55);
+  rateusCloseButton_ = addSprite(*rateusPanel_, "x_v1.png");
+  rateusCloseButton_->setPosition(561, 304);
+}
+
+void MainScene::holdForTwoSecondsStuffCreate() {
+  holdPicture_ = addSprite(*this, "hold for 2 sec.png", 111);
+  holdPicture_->setAnchorPoint({0, 0});
+  holdPicture_->setPosition(-25, 121);
+  holdPicture_->setColor({0, 0, 0});
+  holdPicture_->setVisible(false);
+  for (int k = 0; k < 5; ++k) {
+    timerRims_[k] = addSprite(*holdPicture_, "czasomierz_obwodka.png");
+    timerRims_[k]->setPosition(26 + 28 * static_cast<float>(k), -20);
+    timerFills_[k] = addSprite(*timerRims_[k], "czasomierz_wypelnienie.png");
+    timerFills_[k]->setPosition(11.5f, 12);
+    timerFills_[k]->setVisible(false);
+  }
+}
+
+void MainScene::displayRateusPopup() {
+  SettingsStore& store = ctx_.services.store;
+  if (store.getBool("isRateLaunchFirstTime")) {
+    rateusPopup_->setScale(1);
+  } else {
+    store.setBool("isRateLaunchFirstTime", true);
+    store.flush();
+  }
+}
+
+void MainScene::holdForTwoSecondsStuffStart() {
+  holdPicture_->stopAllActions();
+  holdPicture_->setVisible(true);
+  auto light = [this](int k) { return act::targeted(*timerFills_[k], act::show()); };
+  holdPicture_->runAction(act::sequence(
+      light(0), act::delay(kLightGap), light(1), act::delay(kLightGap), light(2), act::delay(kLightGap), light(3),
+      act::delay(kLightGap), light(4), act::delay(kLastLight), act::call([this] { holdForTwoSecondsStuffComplte(); })));
+}
+
+void MainScene::holdForTwoSecondsStuffComplte() {
+  holdForTwoSecondsStuffStop();
+  if (holdTarget_ == kStorePage) ctx_.services.web.open(ctx_.config.storePage);
+}
+
+void MainScene::holdForTwoSecondsStuffStop() {
+  holdPicture_->stopAllActions();
+  for (Sprite* fill : timerFills_) fill->setVisible(false);
+  holdPicture_->setVisible(false);
+}
+
+}  // namespace zuka

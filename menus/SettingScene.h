@@ -1,0 +1,142 @@
+#pragma once
+// The settings screen: two volume sliders (sound effects and music), the choice between
+// English and Polish, a speech toggle, and two ways out of the app (the studio's other
+// games on the store, the privacy policy), each behind a hold-to-open gate so that a
+// child's short tap never leaves the game. Every change is applied and stored at once;
+// there is nothing to confirm. It always leads back to the main menu.
+//
+// The language buttons carry their state in two tagged children: the dimming overlay
+// (kOverlayTag) shows on the language not chosen, the check mark (kCheckTag) on the
+// chosen one. A new SettingScene is built for every visit; the scene graph owns every
+// node and the screen keeps plain pointers to what it built.
+
+#include <array>
+
+#include "globals/SceneContext.h"
+#include "platform/core/Label.h"
+#include "platform/core/Slider.h"
+#include "platform/core/Sprite.h"
+
+namespace zuka {
+
+class SettingScene : public Layer {
+ public:
+  static constexpr int kCheckTag = 1;
+  static constexpr int kOverlayTag = 2;
+  // holdTarget values: where a filled gate leads.
+  static constexpr int kOtherGames = 1;
+  static constexpr int kPrivacyPolicy = 3;
+  // targetLevel value of the main menu, the only place goToLevel leads to.
+  static constexpr int kMainMenuLevel = -1;
+
+  explicit SettingScene(SceneContext& ctx);
+  const char* className() const override { return "SettingScene"; }
+  // Builds the whole screen and starts the per-frame slider check.
+  bool init() override;
+
+  // Runs the first test that holds for the last touch: back, English, Polish, speech,
+  // store link, privacy policy. The sliders take their own touches before this.
+  void onTouchesBegan(const Touches& touches) override;
+  // Moving a finger changes nothing, not even a running gate.
+  void onTouchesMoved(const Touches& touches) override;
+  // Ends a running gate once any gate has been started.
+  void onTouchesEnded(const Touches& touches) override;
+  // The back key leads to the main menu; other keys do nothing.
+  void onKeyReleased(Key key) override;
+
+  // Shows the texts and button states of the current language; a language other than
+  // "english" or "polish" changes nothing.
+  void updateLangugeButton();
+  // The per-frame slider check: a moved slider sets and stores its level, and the knobs
+  // grow with the levels.
+  void update(float dt);
+  // Leaves for the main menu through a 0.4 s fade when targetLevel says so; does nothing
+  // once this screen has asked to be replaced.
+  void goToLevel();
+  // Click sound and pulse; a button that is still running an action ignores the press.
+  void buttonClickAction(Node& button);
+  // Switches all input on; the argument is not used.
+  void setToucheOn(float elapsed);
+
+  // Builds the gate's picture with its five timer lights, hidden.
+  void holdForTwoSecondsStuffCreate();
+  // Starts the gate from its first light; the caller has set holdTarget and placed it.
+  void holdForTwoSecondsStuffStart();
+  // Cancels the gate and hides it; safe when nothing runs.
+  void holdForTwoSecondsStuffStop();
+  // The gate has filled: leaves for the page holdTarget names.
+  void holdForTwoSecondsStuffComplte();
+
+  std::string stateKey() const override { return "settings"; }
+  void writeState(JsonWriter& w) const override;
+
+  Slider* soundSlider() const { return soundSlider_; }
+  Slider* musicSlider() const { return musicSlider_; }
+  Label* voiceLabel() const { return voiceLabel_; }
+  Label* musicLabel() const { return musicLabel_; }
+  Label* languageLabel() const { return languageLabel_; }
+  Sprite* englishButton() const { return englishButton_; }
+  Label* englishCaption() const { return englishCaption_; }
+  Sprite* polishButton() const { return polishButton_; }
+  Label* polishCaption() const { return polishCaption_; }
+  Sprite* speechToggle() const { return speechToggle_; }
+  Sprite* speechCross() const { return speechCross_; }
+  Sprite* privacyButton() const { return privacyButton_; }
+  Node* panel() const { return panel_; }
+  Label* panelTitle() const { return panelTitle_; }
+  Label* storeLink() const { return storeLink_; }
+  Sprite* backButton() const { return backButton_; }
+  Sprite* holdPicture() const { return holdPicture_; }
+  const std::array<Sprite*, 5>& timerFills() const { return timerFills_; }
+  int holdTarget() const { return holdTarget_; }
+  int targetLevel() const { return targetLevel_; }
+  // True once this screen has asked to be replaced.
+  bool isLeaving() const { return isLeaving_; }
+  // How many timer lights are lit.
+  int litFills() const;
+
+ private:
+  Sprite* addSprite(Node& parent, const std::string& file, int zOrder = 0);
+  Label* addLabel(Node& parent, const std::string& text, float pointSize);
+  Slider* addSlider(Vec2 at, float level);
+  // Switches all input off and back on after `seconds`, replacing a pending switch-on.
+  void lockInput(double seconds);
+  // Asks once for the main menu; later requests are dropped, since input comes back
+  // before a fade ends and a second replacement would cut the first short.
+  void leaveToMainMenu(double fadeSeconds);
+  void chooseLanguage(Sprite& button, const char* language);
+  void toggleSpeech();
+  void sendOtherGamesEvent(const std::string& description);
+  void checkSlider(const Slider& slider, std::atomic<float>& level, bool music);
+
+  SceneContext& ctx_;
+
+  Sprite* backgroundPicture_ = nullptr;
+  Label* voiceLabel_ = nullptr;
+  Slider* soundSlider_ = nullptr;
+  Label* musicLabel_ = nullptr;
+  Slider* musicSlider_ = nullptr;
+  Label* languageLabel_ = nullptr;
+  Sprite* englishButton_ = nullptr;
+  Label* englishCaption_ = nullptr;
+  Sprite* polishButton_ = nullptr;
+  Label* polishCaption_ = nullptr;
+  Sprite* speechToggle_ = nullptr;
+  Sprite* speechCross_ = nullptr;
+  Sprite* privacyButton_ = nullptr;
+  Node* panel_ = nullptr;
+  Label* panelTitle_ = nullptr;
+  std::array<Sprite*, 4> panelIcons_{};
+  Label* storeLink_ = nullptr;
+  Sprite* backButton_ = nullptr;
+
+  Sprite* holdPicture_ = nullptr;
+  std::array<Sprite*, 5> timerRims_{};
+  std::array<Sprite*, 5> timerFills_{};
+
+  int holdTarget_ = 0;
+  int targetLevel_ = 0;
+  bool isLeaving_ = false;
+};
+
+}  // namespace zuka
