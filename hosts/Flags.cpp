@@ -150,7 +150,8 @@ Headless runs (no window; virtual time; for tests, automation and bug reports):
   --frame WxH         the simulated screen in pixels (default 640x1136)
   --seed N            the random seed (default 1)
   --script PATH       commands to play, one a line ("-" for standard input)
-  --trace PATH        where the JSON-lines trace goes ("-" or absent: standard output)
+  --trace PATH        where the JSON-lines trace goes ("-" or absent: standard output);
+                      in a window: screen changes and the state at start and end
   --until SECONDS     stop at this virtual time (default: one second after the
                       script's last line; with --demo, never)
   --shots DIR         a snapshot every 5 seconds of virtual time, as DIR/shot-NNNN.png

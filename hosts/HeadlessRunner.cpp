@@ -156,18 +156,7 @@ int runHeadless(const Options& options, const std::string& assetFolder) {
     camera->render(list, director);
     if (camera->savePng(path)) trace.event("shot", [&](JsonWriter& w) { w.field("file", path); });
   };
-  auto dump = [&] {
-    trace.event("state", [&](JsonWriter& w) {
-      Scene* scene = director.runningScene();
-      w.field("scene", scene ? scene->name() : std::string{});
-      w.key("globals");
-      app.values().writeJson(w);
-      if (Layer* screen = scene ? scene->screen() : nullptr; screen && !screen->stateKey().empty()) {
-        w.key(screen->stateKey());
-        screen->writeState(w);
-      }
-    });
-  };
+  auto dump = [&] { trace.state(app.values()); };
 
   std::optional<DemoPlayer> demo;
   if (options.demo) demo.emplace(director, app.values(), options.seed);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "globals/ProcessValues.h"
 #include "platform/core/Director.h"
 #include "platform/testing/Trace.h"
 
@@ -17,6 +18,10 @@ class TraceWriter : public testing::TraceSink, public DirectorObserver {
   TraceWriter(std::FILE* out, const Director& director) : out_(out), director_(director) {}
 
   void event(std::string_view kind, const std::function<void(JsonWriter&)>& fields) override;
+
+  // A `state` line: the running screen, every process-wide value and the screen's own
+  // fields.
+  void state(const ProcessValues& values);
 
   void replaceRequested(const Scene& next, double fadeSeconds) override;
   void sceneRunning(const Scene& scene) override;

@@ -1,5 +1,7 @@
 #include "hosts/WindowHost.h"
 
+#include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "app/Application.h"
@@ -8,6 +10,7 @@
 #include "hosts/Config.h"
 #include "hosts/DemoPlayer.h"
 #include "hosts/DesktopServices.h"
+#include "hosts/TraceWriter.h"
 #include "platform/sdl/FileSettingsStore.h"
 #include "platform/sdl/SdlAssets.h"
 #include "platform/sdl/SdlAudio.h"
@@ -48,11 +51,32 @@ int runWindow(const Options& options, const std::string& assetFolder) {
                          audio.update();
                          if (demo) demo->beforeFrame(director.time());
                        }});
+  // A trace of a window's run: screen changes and the input switch as they happen, and
+  // the state at launch and at the end.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> traceFile(nullptr, &std::fclose);
+  std::optional<TraceWriter> trace;
+  if (!options.trace.empty()) {
+    traceFile.reset(options.trace == "-" ? nullptr : std::fopen(options.trace.c_str(), "wb"));
+    std::FILE* out = options.trace == "-" ? stdout : traceFile.get();
+    if (!out) {
+      diagnostics.warn("the trace " + options.trace + " cannot be written");
+    } else {
+      trace.emplace(out, director);
+      director.setObserver(&*trace);
+    }
+  }
+
   // The layout and the text density follow the frame the window has at launch.
   assets.setTextScale(frameScaleFor(window.frameSize()));
   if (options.start == "game") app.startWithBoard(options.pairs, options.theme);
   app.applicationDidFinishLaunching();
+  if (trace) {
+    trace->state(app.values());
+    std::fflush(traceFile ? traceFile.get() : stdout);  // readable while the window runs
+  }
   window.run(director);
+  if (trace) trace->state(app.values());
+  director.setObserver(nullptr);
   return 0;
 }
 

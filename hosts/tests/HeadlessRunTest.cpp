@@ -110,3 +110,19 @@ TEST_F(HeadlessRunTest, BrokenStoreIsMovedAsideAndTheGameStartsFromDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeadlessRunTest, TenMinutesOfDemoFinishBoardsWithoutWarnings) {
+  const Outcome r = run("--headless --demo --seed 3 --until 600");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::size_t boards = 0, settings = 0;
+  for (std::size_t at = 0; (at = r.out.find("\"event\":\"SuccessLevel\"", at)) != std::string::npos; ++at) ++boards;
+  for (std::size_t at = 0; (at = r.out.find("\"name\":\"SettingScene\"", at)) != std::string::npos; ++at) ++settings;
+  EXPECT_GE(boards, 5u);
+  EXPECT_GE(settings, 1u);
+  EXPECT_EQ(r.out.find("\"ev\":\"warning\""), std::string::npos);
+  EXPECT_NE(r.out.find("\"key\":\"language\",\"value\":\"polish\""), std::string::npos);  // it switched
+}
+
+}  // namespace

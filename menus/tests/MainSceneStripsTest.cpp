@@ -86,6 +86,21 @@ TEST(MainSceneStrips, PairsBoundsAreTheScreenTopAndTheTwoPairButtonUnderTheFrame
   EXPECT_FLOAT_EQ(MainScene::sceneY(*menu->pairsFrame()), f0 + MainSceneTestBed::kPairsPitch);
 }
 
+// On a tall screen the strip's lowest place (T - H) lies above its highest (M): every tap
+// then holds the strip at one of them, and the frame must still end over the button.
+TEST(MainSceneStrips, OnATallScreenTheFrameStillEndsOverTheTappedButton) {
+  MainSceneTestBed t({1080, 2340});
+  MainScene* menu = t.openLater();
+  const float T = t.bed.values.layout.ViewResolutionSize.height;
+  ASSERT_GT(T - 1136, menu->pairsInnerBarMaxY());
+  for (int pairs : {12, 4, 18, 2}) {
+    t.tap(t.pairsButton(pairs));
+    t.bed.h.stepSeconds(0.35);
+    EXPECT_NEAR(MainScene::sceneY(*menu->pairsFrame()), MainScene::sceneY(t.pairsButton(pairs)), kEps) << pairs;
+    EXPECT_EQ(t.bed.values.currentPairsNumber, pairs);
+  }
+}
+
 TEST(MainSceneStrips, TapOnTheChosenButtonChangesNothing) {
   MainSceneTestBed t;
   MainScene* menu = t.openLater();
