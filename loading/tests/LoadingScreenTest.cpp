@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "globals/testing/ScreenBed.h"
 #include "loading/LoadingScreen.h"
 #include "platform/core/Json.h"
+#include "testbed/ScreenBed.h"
 
 namespace zuka {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "globals/testing/ScreenBed.h"
 #include "menus/MainScene.h"
+#include "testbed/ScreenBed.h"
 
 namespace zuka::testing {
 
