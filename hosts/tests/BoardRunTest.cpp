@@ -2,50 +2,26 @@
 // cards' places, a second run with the same seed taps every pair, and its trace holds
 // the board's events in order, at the times the game's timelines give.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
 
+#include "hosts/tests/RunZuka.h"
+
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string runZuka(const std::string& args, int& status) {
-  std::string out;
-  if (FILE* p = ::popen((std::string(ZUKA_BINARY) + " " + args + " 2>/dev/null").c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    status = WEXITSTATUS(::pclose(p));
-  }
-  return out;
-}
-
-struct Line {
-  double t;
-  std::string text;
-};
-
-std::vector<Line> lines(const std::string& trace) {
-  std::vector<Line> out;
-  std::istringstream in(trace);
-  for (std::string l; std::getline(in, l);) out.push_back({std::stod(l.substr(5)), l});
-  return out;
-}
+using zuka::e2e::linesWith;
+using zuka::e2e::runZuka;
+using zuka::e2e::TempDir;
+using zuka::e2e::timeOf;
 
 TEST(BoardRunTest, EveryPairTappedPlaysTheBoardThroughToTheNextOne) {
-  const fs::path dir = fs::temp_directory_path() / ("zuka-board-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const TempDir dir("board");
   const std::string common = "--headless --seed 5 --start game --pairs 4 --theme 2";
-  { std::ofstream(dir / "look.txt") << "0.1 dump\n"; }
-  int status = -1;
-  const std::string first = runZuka(common + " --script " + (dir / "look.txt").string(), status);
-  ASSERT_EQ(status, 0);
+  const auto look = runZuka(common + " --script " + dir.file("look.txt", "0.1 dump\n"), dir);
+  ASSERT_EQ(look.status, 0) << look.err;
+  const std::string& first = look.out;
 
   // The cards of the dump, by card number.
   std::map<int, std::vector<std::pair<float, float>>> places;
@@ -64,10 +40,9 @@ TEST(BoardRunTest, EveryPairTappedPlaysTheBoardThroughToTheNextOne) {
     t += 2;
   }
   script << t + 8 << " dump\n";
-  { std::ofstream(dir / "play.txt") << script.str(); }
-  const std::string trace = runZuka(common + " --script " + (dir / "play.txt").string(), status);
-  ASSERT_EQ(status, 0);
-  fs::remove_all(dir);
+  const auto play = runZuka(common + " --script " + dir.file("play.txt", script.str()), dir);
+  ASSERT_EQ(play.status, 0) << play.err;
+  const std::string& trace = play.out;
 
   // The events of the board, in order. The next board is set up (and says so) as it is
   // made, just before it is handed to the director.
@@ -82,8 +57,8 @@ TEST(BoardRunTest, EveryPairTappedPlaysTheBoardThroughToTheNextOne) {
                                            "\"ev\":\"replace\",\"to\":\"GameScene\",\"fade\":0.8"};
   std::size_t next = 0;
   std::map<std::string, double> at;
-  for (const Line& l : lines(trace))
-    if (next < wanted.size() && l.text.find(wanted[next]) != std::string::npos) at[wanted[next++]] = l.t;
+  for (const std::string& l : linesWith(trace, {}))
+    if (next < wanted.size() && l.find(wanted[next]) != std::string::npos) at[wanted[next++]] = timeOf(l);
   ASSERT_EQ(next, wanted.size()) << "missing: " << wanted[std::min(next, wanted.size() - 1)] << "\n" << trace;
 
   // The last pair's second touch was at t - 1.75; it is announced 0.3 s later, and the

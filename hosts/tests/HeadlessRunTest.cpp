@@ -1,63 +1,28 @@
 // The zuka executable run headless: the trace, the snapshot, determinism and the exit
 // status for bad input.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+
+#include "hosts/tests/RunZuka.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
+using zuka::e2e::Outcome;
 
 class HeadlessRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("zuka-headless-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path file(const std::string& name, const std::string& content = {}) {
-    const fs::path p = dir_ / name;
-    if (!content.empty()) std::ofstream(p) << content;
-    return p;
-  }
-
-  Outcome run(const std::string& args) {
-    const fs::path err = dir_ / "stderr.txt";
-    const std::string cmd = std::string(ZUKA_BINARY) + " " + args + " 2>" + err.string();
-    Outcome r{};
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-      char buf[4096];
-      std::size_t n;
-      while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-      r.status = WEXITSTATUS(::pclose(p));
-    }
-    std::stringstream e;
-    e << std::ifstream(err).rdbuf();
-    r.err = e.str();
-    return r;
-  }
-
-  fs::path dir_;
+  std::string file(const std::string& name, const std::string& content = {}) { return dir_.file(name, content); }
+  Outcome run(const std::string& args) { return zuka::e2e::runZuka(args, dir_); }
+  zuka::e2e::TempDir dir_{::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
 TEST_F(HeadlessRunTest, TraceShowsLaunchTouchesDumpAndShot) {
-  const fs::path shot = file("shot.png");
-  const fs::path script =
-      file("s.txt", "0.5 tap 320 568\n+0.5 tap 100 100\n1.2 dump\n1.3 shot " + shot.string() + "\n");
-  const Outcome r = run("--headless --script " + script.string() + " --store " + file("store.xml").string());
+  const std::string shot = file("shot.png");
+  const std::string script = file("s.txt", "0.5 tap 320 568\n+0.5 tap 100 100\n1.2 dump\n1.3 shot " + shot + "\n");
+  const Outcome r = run("--headless --script " + script + " --store " + file("store.xml"));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("{\"t\":0.000,\"ev\":\"scene\",\"name\":"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\"ev\":\"store\",\"key\":\"isGameLaunchFirstTime\",\"value\":true"), std::string::npos);
@@ -74,8 +39,8 @@ TEST_F(HeadlessRunTest, TraceShowsLaunchTouchesDumpAndShot) {
 }
 
 TEST_F(HeadlessRunTest, SameScriptSeedAndStoreGiveTheSameTrace) {
-  const fs::path script = file("s.txt", "0.2 tap 300 300\n0.6 tap 400 700\n0.9 key back\n1.0 dump\n");
-  const std::string args = "--headless --seed 7 --frame 1080x2340 --script " + script.string();
+  const std::string script = file("s.txt", "0.2 tap 300 300\n0.6 tap 400 700\n0.9 key back\n1.0 dump\n");
+  const std::string args = "--headless --seed 7 --frame 1080x2340 --script " + script;
   const Outcome a = run(args);
   const Outcome b = run(args);
   ASSERT_EQ(a.status, 0) << a.err;
@@ -84,8 +49,8 @@ TEST_F(HeadlessRunTest, SameScriptSeedAndStoreGiveTheSameTrace) {
 }
 
 TEST_F(HeadlessRunTest, BadScriptStopsBeforeTheRunWithStatus2) {
-  const fs::path script = file("s.txt", "0.5 tap 1 2\n0.7 frobnicate\n");
-  const Outcome r = run("--headless --script " + script.string());
+  const std::string script = file("s.txt", "0.5 tap 1 2\n0.7 frobnicate\n");
+  const Outcome r = run("--headless --script " + script);
   EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(r.out.empty());
   EXPECT_NE(r.err.find("line 2: unknown command \"frobnicate\""), std::string::npos) << r.err;
@@ -98,13 +63,13 @@ TEST_F(HeadlessRunTest, BadFlagPrintsUsageWithStatus2) {
 }
 
 TEST_F(HeadlessRunTest, BrokenStoreIsMovedAsideAndTheGameStartsFromDefaults) {
-  const fs::path store = file("store.xml", "<settings><value key=");
-  const Outcome r = run("--headless --until 0.1 --store " + store.string());
+  const std::string store = file("store.xml", "<settings><value key=");
+  const Outcome r = run("--headless --until 0.1 --store " + store);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("\"ev\":\"warning\""), std::string::npos);
   EXPECT_NE(r.out.find("\"key\":\"isMusicOn\",\"value\":0.8"), std::string::npos);
   int aside = 0;
-  for (const auto& e : fs::directory_iterator(dir_))
+  for (const auto& e : fs::directory_iterator(dir_.path()))
     if (e.path().filename().string().rfind("store.xml.", 0) == 0) ++aside;
   EXPECT_EQ(aside, 1);
 }
