@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/GameScene.h"
+#include "globals/StarBurst.h"
 #include "platform/core/Action.h"
 
 namespace zuka {
@@ -60,22 +61,10 @@ void GameScene::playFanfareSound() {
 
 void GameScene::showStars() {
   const LayoutValues& l = ctx_.values.layout;
-  const Vec2 from{l.ViewResolutionSize.width * 320 / l.screenSize.width,
-                  l.ViewResolutionSize.height * 568 / l.screenSize.height};
-  RandomSource& random = ctx_.services.random;
-  const auto& colours = ctx_.values.col_star;
-  for (int i = 0; i < 3; ++i) {
-    auto* star = gameLayer_->addChild(std::make_unique<Sprite>(ctx_.services.assets.texture("star.png")), 100);
-    if (!colours.empty()) star->setColor(colours[random.next() % colours.size()]);
-    star->setPosition(from);
-    auto draw = [&random](unsigned range, unsigned base) { return static_cast<float>(random.next() % range + base); };
-    const float x1 = draw(320, 160), y1 = draw(284, 568);
-    const float x2 = draw(320, 160), y2 = draw(284, 795);
-    const float x3 = draw(320, 160), y3 = draw(284, 1022);
-    star->runAction(act::sequence(act::spawn(act::rotateBy(1.5, 720), act::bezierTo(1.5, {x1, y1}, {x2, y2}, {x3, y3}),
-                                             act::easeOut(2, act::scaleTo(1.5, 0))),
-                                  act::hide()));
-  }
+  burstStars(
+      *gameLayer_,
+      {l.ViewResolutionSize.width * 320 / l.screenSize.width, l.ViewResolutionSize.height * 568 / l.screenSize.height},
+      ctx_);
 }
 
 void GameScene::initBigStarColours() { bigStarColours_.assign(std::begin(kBigStarColours), std::end(kBigStarColours)); }

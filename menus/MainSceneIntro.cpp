@@ -2,6 +2,7 @@
 // pops up and three small stars burst, then the title leaves to the left while the
 // strips come in from the right. Later menus skip all of it.
 
+#include "globals/StarBurst.h"
 #include "menus/MainScene.h"
 #include "platform/core/Action.h"
 
@@ -62,23 +63,7 @@ void MainScene::showMenuStar() {
   menuStar_->runAction(act::sequence(act::scaleTo(0.5, 0.9f), act::scaleTo(0.2, 0.8f)));
 }
 
-void MainScene::showStars() {
-  RandomSource& random = ctx_.services.random;
-  const auto& colours = ctx_.values.col_star;
-  const Vec2 centre = ctx_.values.layout.adapted(320, 568);
-  auto draw = [&random](unsigned range, unsigned base) { return static_cast<float>(random.next() % range + base); };
-  for (int i = 0; i < 3; ++i) {
-    Sprite* star = addSprite(*this, "star.png", 100);
-    if (!colours.empty()) star->setColor(colours[random.next() % colours.size()]);
-    star->setPosition(centre);
-    const float x1 = draw(320, 160), y1 = draw(284, 568);
-    const float x2 = draw(320, 160), y2 = draw(284, 795);
-    const float x3 = draw(320, 160), y3 = draw(284, 1022);
-    star->runAction(act::sequence(act::spawn(act::rotateBy(1.5, 720), act::bezierTo(1.5, {x1, y1}, {x2, y2}, {x3, y3}),
-                                             act::easeOut(2, act::scaleTo(1.5, 0))),
-                                  act::hide()));
-  }
-}
+void MainScene::showStars() { burstStars(*this, ctx_.values.layout.adapted(320, 568), ctx_); }
 
 void MainScene::playCardFlickSound() { ctx_.services.audio.playEffect("card_flick.mp3"); }
 
