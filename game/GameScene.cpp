@@ -134,6 +134,9 @@ void GameScene::onTouchesBegan(const Touches& touches) {
   const Vec2 p = touches.back().location;
   const Vec2 q = convertToNodeSpace(p);
   if (backButton_->boundingBox().containsPoint(q) && backButton_->numberOfRunningActions() == 0) {
+    // Once leaving, a lock taken now could outlast this scene, whose scheduler alone
+    // would switch input on again: the menu would then never see a touch.
+    if (leaving_) return;
     lockInput(0.6);
     buttonClickAction(*backButton_);
     targetLevel_ = -1;

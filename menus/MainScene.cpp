@@ -188,6 +188,9 @@ void MainScene::onTouchesBegan(const Touches& touches) {
     return;
   }
 
+  // The next screen was made with the choices as they stood; it reads them again while
+  // this one fades out, so they must not change under it.
+  if (isLeaving_) return;
   for (const pairsButtons_struct& b : pairsButtons_)
     if (isClickSprite(*b.button, p) && b.pairsNumber != ctx_.values.currentPairsNumber)
       pairsTap(*b.button, b.pairsNumber);
@@ -212,7 +215,7 @@ void MainScene::onTouchesBegan(const Touches& touches) {
 }
 
 void MainScene::onTouchesMoved(const Touches& touches) {
-  if (touches.empty() || rateusShown() || !draggedFrame_) return;
+  if (touches.empty() || rateusShown() || !draggedFrame_ || isLeaving_) return;
   const Vec2 p = touches.back().location;
   if (draggedFrame_ == pairsFrame_)
     dragPairsFrame(p);

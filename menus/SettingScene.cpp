@@ -216,6 +216,9 @@ void SettingScene::update(float) {
 }
 
 void SettingScene::lockInput(double seconds) {
+  // While the fade out runs, a lock could outlast this scene and its scheduler, the only
+  // one that would switch input on again; the menu coming in would never see a touch.
+  if (isLeaving_) return;
   ctx_.director.setInputEnabled(false);
   Scheduler& s = scene()->scheduler();
   s.unschedule(this, "setToucheOn");

@@ -237,6 +237,17 @@ TEST_F(GameSceneTest, BackKeyLeavesWithoutTheButtonsFeedback) {
   EXPECT_EQ(bed.replacements.at(0).to, "MainScene");
 }
 
+TEST_F(GameSceneTest, BackButtonDuringTheFadeLeavesInputOnForTheMenu) {
+  open();
+  bed.h.backKey();
+  run(0.65);  // the back key's lock is over, the fade is not
+  ASSERT_TRUE(bed.h.director.isInputEnabled());
+  tap(game->backButton()->position());
+  run(1.0);  // the game scene is gone, and any re-enable it had scheduled with it
+  EXPECT_TRUE(bed.h.director.isInputEnabled());
+  EXPECT_EQ(bed.replacements.size(), 1u);
+}
+
 TEST_F(GameSceneTest, LeavingRightAfterTheEndSendsStopPlayingOnly) {
   open(2, 3);
   run(0.5);

@@ -117,6 +117,23 @@ TEST(MainSceneStrips, TapOnTheChosenButtonChangesNothing) {
   EXPECT_FLOAT_EQ(MainScene::sceneY(*menu->themeInnerBar()), 284);
 }
 
+// The board is dealt for the choices when play is pressed; a tap or a drag during the
+// fade must not change what it then reads (its pairs to find, its names).
+TEST(MainSceneStrips, ChoicesStayOnceTheMenuIsLeaving) {
+  MainSceneTestBed t;
+  MainScene* menu = t.openLater();
+  t.bed.h.press(MainSceneTestBed::centre(*menu->themeFrame()), 0);
+  t.bed.h.press(MainSceneTestBed::centre(*menu->playButton()), 1);
+  ASSERT_TRUE(menu->isLeaving());
+  t.bed.h.stepFrames(1);
+  t.bed.h.moveTo(MainSceneTestBed::centre(t.themeButton(3)), 0);
+  t.bed.h.release(MainSceneTestBed::centre(t.themeButton(3)), 0);
+  t.tap(t.pairsButton(8));
+  t.tap(t.themeButton(2));
+  EXPECT_EQ(t.bed.values.currentPairsNumber, 2);
+  EXPECT_EQ(t.bed.values.currentThemeNumber, 0);
+}
+
 TEST(MainSceneStrips, ThemeTapTwoButtonsDownMovesFrameAndStripOneButtonEach) {
   MainSceneTestBed t;
   MainScene* menu = t.openLater();

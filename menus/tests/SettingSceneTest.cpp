@@ -280,6 +280,20 @@ TEST(SettingSceneLeaving, TheFirstRequestToLeaveIsTheOnlyOne) {
   EXPECT_EQ(t.bed.h.director.runningScene()->name(), "MainScene");
 }
 
+// The menu coming in switches input on when it is made, at the start of the fade; a
+// lock taken after that by the leaving screen must not outlive it.
+TEST(SettingSceneLeaving, ATouchDuringTheFadeLeavesInputOn) {
+  SettingSceneTestBed t;
+  SettingScene* s = t.open();
+  t.bed.h.backKey();
+  t.bed.h.director.setInputEnabled(true);  // as the real menu's set-up does
+  t.bed.h.stepSeconds(0.2);
+  t.bed.h.tap(t.centre(*s->polishButton()));  // the language not chosen
+  t.bed.h.stepSeconds(1.0);
+  EXPECT_EQ(t.bed.h.director.runningScene()->name(), "MainScene");
+  EXPECT_TRUE(t.bed.h.director.isInputEnabled());
+}
+
 TEST(SettingSceneDump, HoldsTheScreensState) {
   SettingSceneTestBed t;
   t.bed.values.language = "polish";

@@ -1,15 +1,22 @@
 #pragma once
 // Internal to platform/sdl: turns a draw list into pixels on an SDL renderer, the one
-// drawing path of both the window and offscreen snapshots. Quads become two triangles
-// each, batched while they share a texture; the vertex colours tint the texture and
-// alpha blends. It owns the SDL renderer and destroys it last. Frame-loop thread only.
+// drawing path of both the window and offscreen snapshots. Each quad takes the cheapest
+// call its shape allows: an untinted or evenly tinted picture that is only moved,
+// scaled, turned or mirrored is a (rotated) copy, an upright solid rectangle a fill,
+// and anything else (a skew, a gradient, a sheet frame stored on its side, a backdrop
+// bigger than a quarter of the screen that is scaled or turned) two triangles, batched
+// while they share a texture. It can redraw just some rectangles of
+// a picture that keeps its pixels between frames. It owns the SDL renderer and destroys
+// it last. Frame-loop thread only.
 
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/DrawList.h"
+#include "platform/sdl/DamageTracker.h"
 #include "platform/sdl/SdlTexture.h"
 #include "platform/sdl/ViewMapping.h"
 
@@ -17,6 +24,13 @@ namespace zuka {
 
 class SdlRenderer {
  public:
+  // How many quads of the last draw took each call; for benchmarks and tests.
+  struct Counts {
+    int copies = 0;
+    int fills = 0;
+    int triangles = 0;
+  };
+
   // Takes ownership of `renderer` (not null).
   explicit SdlRenderer(SDL_Renderer* renderer);
   ~SdlRenderer();
@@ -29,13 +43,51 @@ class SdlRenderer {
   // Clears to the list's clear colour and draws its quads in order; does not present.
   // A quad whose texture is not this backend's is drawn solid in its vertex colours.
   void draw(const DrawList& list, const ViewMapping& mapping);
+  // The same, but only inside `rects` (pixels of the current target): the rest of the
+  // target keeps what it had. Gives the pixels a full draw would give there. A
+  // rectangle may grow to take a scaled picture it cuts whole; `rects` then says what
+  // was drawn.
+  void drawRects(const DrawList& list, const ViewMapping& mapping, std::vector<PixelRect>& rects);
+  const Counts& counts() const { return counts_; }
 
  private:
-  void flush(SDL_Texture* texture);
+  // How one quad is drawn, and where.
+  struct Shape {
+    enum Kind { Triangles, Copy, ScaledCopy, Prescaled, Fill } kind = Triangles;
+    SDL_Texture* texture = nullptr;
+    Vec2 p[4];  // the corners in pixels
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    double angle = 0;
+    bool mirrored = false;
+  };
+  Shape shapeOf(const DrawQuad& q, const ViewMapping& mapping) const;
+  void updateOutput();
+  // Makes (or keeps) a scaled picture for every large upright scaled quad of `list`,
+  // and frees those no longer asked for. Call before any clip is set.
+  void prescale(const DrawList& list, const ViewMapping& mapping);
+  SDL_Texture* prescaledFor(const DrawQuad& q, const Shape& s) const;
+  void drawQuads(const DrawList& list, const ViewMapping& mapping, const PixelRect* clip);
+  void drawQuad(const DrawQuad& q, const ViewMapping& mapping);
+  void flush();
 
   std::shared_ptr<RendererHandle> handle_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  SDL_Texture* batch_ = nullptr;
+  int outputWidth_ = 0, outputHeight_ = 0;
+  // Backdrops scaled once to the size they are drawn at, so that a redrawn rectangle
+  // copies a part of one pixel for pixel instead of scaling it again.
+  struct PrescaledPicture {
+    SDL_Texture* source;
+    std::string name;
+    SDL_Rect src;
+    int w, h;
+    SDL_Texture* scaled;
+    bool used;
+  };
+  std::vector<PrescaledPicture> prescaled_;
+  Counts counts_;
 };
 
 }  // namespace zuka

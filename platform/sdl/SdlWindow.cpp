@@ -3,17 +3,63 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
+#include "platform/sdl/DamageTracker.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/ViewMapping.h"
 
 namespace zuka {
 
+namespace {
+
+// Start-up timing for bench/measure-window, which sets ZUKA_LAUNCHED_AT_NS to the wall
+// clock in nanoseconds just before it starts the game: the milliseconds since then.
+double msSinceLaunch() {
+  const char* launched = std::getenv("ZUKA_LAUNCHED_AT_NS");
+  if (!launched) return -1;
+  const auto now =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return static_cast<double>(now - std::atoll(launched)) / 1e6;
+}
+
+// True when only input or a timed call-back can change the picture: no action runs on
+// any node (a delay counts, as something follows it), and no scene change is under way.
+bool isStill(const Director& director, std::vector<Node*>& nodes) {
+  Scene* scene = director.runningScene();
+  if (!scene || director.isInTransition() || director.hasPendingReplacement()) return scene == nullptr;
+  nodes.clear();
+  collectNodes(*scene, nodes);
+  return std::none_of(nodes.begin(), nodes.end(), [](const Node* n) { return n->numberOfRunningActions() > 0; });
+}
+
+// How long a still scene waits for input before it steps again. Timed call-backs are
+// the only thing that can then change the picture, and they are asked for by key with
+// no way to learn when the next is due, so this is how late one may run.
+constexpr int kStillWaitMs = 100;
+
+}  // namespace
+
 struct SdlWindow::State {
   SDL_Window* window = nullptr;
   std::unique_ptr<SdlRenderer> renderer;
   bool vsync = false;
+  // The software renderer draws into the window's own surface, which keeps its pixels
+  // between frames; the others draw into `target`, a texture kept for that.
+  bool software = false;
+  SDL_Texture* target = nullptr;
+  int targetWidth = 0, targetHeight = 0;
+  bool targetFailed = false;
+  DamageTracker damage;
+  bool drewLast = false;
+  std::vector<Node*> nodes;  // reused by isStill()
+  std::vector<PixelRect> rects;
+  // Start-up marks (milliseconds since launch), reported with the first frame.
+  double windowOpenAt = -1, loopStartAt = -1;
+  bool firstFrameShown = false;
   DrawList list;
   // Touches in progress: the mouse (while its left button is down) and each finger,
   // each with the engine id it was given when it began.
@@ -28,6 +74,7 @@ struct SdlWindow::State {
   std::vector<Finger> fingers;
 
   ~State() {
+    if (target) SDL_DestroyTexture(target);
     renderer.reset();
     if (window) SDL_DestroyWindow(window);
   }
@@ -53,6 +100,47 @@ struct SdlWindow::State {
     const float sx = ww > 0 ? out.width / static_cast<float>(ww) : 1.0f;
     const float sy = wh > 0 ? out.height / static_cast<float>(wh) : 1.0f;
     return director.frameToWorld(framePixel(director, {static_cast<float>(x) * sx, static_cast<float>(y) * sy}));
+  }
+
+  // Draws what changed since the last frame and shows it; false when nothing had.
+  bool drawChanges(const Director& director) {
+    director.buildDrawList(list);
+    const Size out = renderer->outputSize();
+    const int w = static_cast<int>(out.width), h = static_cast<int>(out.height);
+    SDL_Renderer* r = renderer->renderer();
+    if (!software && !targetFailed && (!target || w != targetWidth || h != targetHeight)) {
+      if (target) SDL_DestroyTexture(target);
+      target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      targetFailed = target == nullptr;
+      targetWidth = w;
+      targetHeight = h;
+      damage.invalidate();
+    }
+    const bool keepsPixels = software || target;
+    if (!keepsPixels) damage.invalidate();
+    const ViewMapping mapping = ViewMapping::of(director).fittedTo(director.frameSize(), out);
+    rects = damage.update(list, mapping, w, h);
+    if (rects.empty()) return false;
+    if (software) {
+      renderer->drawRects(list, mapping, rects);
+      // Only the changed rectangles go to the screen, not the whole surface.
+      SDL_RenderFlush(r);
+      std::vector<SDL_Rect> shown;
+      shown.reserve(rects.size());
+      for (const PixelRect& p : rects) shown.push_back({p.x, p.y, p.w, p.h});
+      if (SDL_UpdateWindowSurfaceRects(window, shown.data(), static_cast<int>(shown.size())) != 0) SDL_RenderPresent(r);
+      return true;
+    }
+    if (target) {
+      SDL_SetRenderTarget(r, target);
+      renderer->drawRects(list, mapping, rects);
+      SDL_SetRenderTarget(r, nullptr);
+      SDL_RenderCopy(r, target, nullptr, nullptr);
+    } else {
+      renderer->draw(list, mapping);
+    }
+    SDL_RenderPresent(r);
+    return true;
   }
 
   Vec2 fingerWorld(const Director& director, float nx, float ny) const {
@@ -86,8 +174,15 @@ SdlWindow::SdlWindow(WindowOptions options, Diagnostics& diagnostics)
     return;
   }
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(r, &info) == 0) state->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  if (SDL_GetRendererInfo(r, &info) == 0) {
+    state->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    state->software = info.name && std::string(info.name) == "software";
+    // Its pictures go to the screen without SDL_RenderPresent, which is where SDL would
+    // have waited for the next frame.
+    if (state->software) state->vsync = false;
+  }
   state->renderer = std::make_unique<SdlRenderer>(r);
+  state->windowOpenAt = msSinceLaunch();
   state_ = std::move(state);
 }
 
@@ -192,7 +287,13 @@ void SdlWindow::handleEvents(Director& director) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground(director);
         if (e.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
+        // The window's pixels may have been lost or resized: the next frame draws all.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+          s.damage.invalidate();
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: s.damage.invalidate(); break;
       case SDL_APP_WILLENTERBACKGROUND:
       case SDL_APP_DIDENTERBACKGROUND: enterBackground(director); break;
       case SDL_APP_DIDENTERFOREGROUND: enterForeground(); break;
@@ -207,18 +308,23 @@ bool SdlWindow::runFrame(Director& director, double dt) {
   if (quitting_) return false;
   if (callbacks_.frame) callbacks_.frame();
   director.step(std::clamp(dt, 0.0, kMaxStep));
-  if (!background_) {
-    State& s = *state_;
-    director.buildDrawList(s.list);
-    const ViewMapping mapping = ViewMapping::of(director).fittedTo(director.frameSize(), s.renderer->outputSize());
-    s.renderer->draw(s.list, mapping);
-    SDL_RenderPresent(s.renderer->renderer());
+  State& s = *state_;
+  s.drewLast = !background_ && s.drawChanges(director);
+  if (s.drewLast && !s.firstFrameShown) {
+    s.firstFrameShown = true;
+    if (s.windowOpenAt >= 0) {
+      SDL_RendererInfo info{};
+      SDL_GetRendererInfo(s.renderer->renderer(), &info);
+      std::fprintf(stderr, "startup: window open %.1f ms, game launched %.1f ms, first frame shown %.1f ms (%s)\n",
+                   s.windowOpenAt, s.loopStartAt, msSinceLaunch(), info.name ? info.name : "?");
+    }
   }
   return !quitting_;
 }
 
 void SdlWindow::run(Director& director) {
   if (!state_) return;
+  state_->loopStartAt = msSinceLaunch();
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   for (;;) {
@@ -229,10 +335,15 @@ void SdlWindow::run(Director& director) {
     if (background_) {
       // Nothing is drawn in the background; wait for an event instead of spinning.
       SDL_WaitEventTimeout(nullptr, 100);
-    } else if (!state_->vsync) {
+    } else if (!state_->drewLast && isStill(director, state_->nodes)) {
+      // Nothing moves: sleep until input comes, or a while passes for timed call-backs.
+      // The next step still sees the true time elapsed.
+      SDL_WaitEventTimeout(nullptr, kStillWaitMs);
+    } else if (!state_->vsync || !state_->drewLast) {
+      // Until the next frame is due, only input can change anything; it wakes us at once.
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
       const double wait = director.frameInterval() - spent;
-      if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+      if (wait > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
     }
   }
 }

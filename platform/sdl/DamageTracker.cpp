@@ -1,0 +1,122 @@
+#include "platform/sdl/DamageTracker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace zuka {
+
+namespace {
+
+bool sameQuad(const DrawQuad& a, std::size_t aName, const DrawQuad& b, std::size_t bName) {
+  if (a.texture != b.texture || aName != bName) return false;
+  for (int i = 0; i < 4; ++i) {
+    const DrawVertex& p = a.v[i];
+    const DrawVertex& q = b.v[i];
+    if (p.position != q.position || p.uv != q.uv || p.color != q.color) return false;
+  }
+  return true;
+}
+
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+PixelRect DamageTracker::bounds(const DrawQuad& quad, const ViewMapping& mapping) {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (const DrawVertex& v : quad.v) {
+    const Vec2 p = mapping.toPixel(v.position);
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+  const int right = static_cast<int>(std::ceil(x1)) + 1, bottom = static_cast<int>(std::ceil(y1)) + 1;
+  return {left, top, right - left, bottom - top};
+}
+
+void DamageTracker::reportFull() {
+  full_ = true;
+  rects_.assign(1, PixelRect{0, 0, width_, height_});
+}
+
+void DamageTracker::add(PixelRect r) {
+  // Clipped to the picture: what lies outside is never drawn.
+  const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+  const int x1 = std::min(r.x + r.w, width_), y1 = std::min(r.y + r.h, height_);
+  if (x1 <= x0 || y1 <= y0) return;
+  r = {x0, y0, x1 - x0, y1 - y0};
+  // Overlapping rectangles become one, so no pixel is drawn twice in a frame.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < rects_.size(); ++i) {
+      if (!rects_[i].intersects(r)) continue;
+      r = unite(r, rects_[i]);
+      rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
+      merged = true;
+      break;
+    }
+  }
+  rects_.push_back(r);
+}
+
+const std::vector<PixelRect>& DamageTracker::update(const DrawList& list, const ViewMapping& mapping, int width,
+                                                    int height) {
+  rects_.clear();
+  full_ = false;
+  // A label's new text may be rendered into a texture at the address its old one had;
+  // the name (its text) tells them apart.
+  names_.resize(list.quads.size());
+  for (std::size_t i = 0; i < list.quads.size(); ++i) {
+    const Texture* t = list.quads[i].texture;
+    names_[i] = t ? std::hash<std::string>{}(t->name()) : 0;
+  }
+  const bool sameView = valid_ && width == width_ && height == height_ && mapping.origin == mapping_.origin &&
+                        mapping.scale == mapping_.scale && list.clearColor == previous_.clearColor &&
+                        list.visibleSize == previous_.visibleSize;
+  width_ = width;
+  height_ = height;
+  mapping_ = mapping;
+  if (!sameView) {
+    reportFull();
+  } else {
+    const std::vector<DrawQuad>& was = previous_.quads;
+    const std::vector<std::size_t>& wasNames = previousNames_;
+    auto same = [&](std::size_t i, std::size_t j) { return sameQuad(was[i], wasNames[i], list.quads[j], names_[j]); };
+    const std::vector<DrawQuad>& now = list.quads;
+    // What stayed in place at both ends is skipped; in between, equal counts are compared
+    // pair by pair (things moved), unequal ones are all damage (things came or went).
+    std::size_t head = 0;
+    const std::size_t shorter = std::min(was.size(), now.size());
+    while (head < shorter && same(head, head)) ++head;
+    std::size_t tail = 0;
+    while (tail < shorter - head && same(was.size() - 1 - tail, now.size() - 1 - tail)) ++tail;
+    const std::size_t wasEnd = was.size() - tail, nowEnd = now.size() - tail;
+    if (wasEnd - head == nowEnd - head) {
+      for (std::size_t i = head; i < wasEnd; ++i) {
+        if (same(i, i)) continue;
+        add(bounds(was[i], mapping));
+        add(bounds(now[i], mapping));
+      }
+    } else {
+      for (std::size_t i = head; i < wasEnd; ++i) add(bounds(was[i], mapping));
+      for (std::size_t i = head; i < nowEnd; ++i) add(bounds(now[i], mapping));
+    }
+    double area = 0;
+    for (const PixelRect& r : rects_) area += static_cast<double>(r.w) * r.h;
+    if (rects_.size() > kMaxRects || area > kFullShare * width * height) reportFull();
+  }
+  previous_.clearColor = list.clearColor;
+  previous_.visibleSize = list.visibleSize;
+  previous_.quads.assign(list.quads.begin(), list.quads.end());
+  previousNames_.swap(names_);
+  valid_ = true;
+  return rects_;
+}
+
+}  // namespace zuka

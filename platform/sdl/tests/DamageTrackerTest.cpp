@@ -1,0 +1,199 @@
+// Redrawing only what changed: the damage covers every quad that moved, came or went,
+// a still frame costs nothing, and a picture kept between frames and patched in its
+// damaged rectangles ends up exactly as a full redraw would leave it.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "platform/sdl/DamageTracker.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace zuka {
+namespace {
+
+constexpr int kSide = 200;
+
+// A 100 x 100 design in a 200 x 200 picture: pixel = (2x, 200 - 2y).
+const ViewMapping kMapping{{0, 200}, 2};
+
+// A quad of `size` centred at `at`, turned `degrees` clockwise, scaled by `sx`, `sy`.
+DrawQuad placed(Vec2 at, Size size, float degrees, Color4B color, const Texture* texture = nullptr, float sx = 1,
+                float sy = 1) {
+  const float r = degrees * 3.14159265f / 180.0f;
+  const float cs = std::cos(r), sn = std::sin(r);
+  const Vec2 local[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+  const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  DrawQuad q;
+  q.texture = texture;
+  for (int i = 0; i < 4; ++i) {
+    const float x = local[i].x * size.width * sx, y = local[i].y * size.height * sy;
+    q.v[i] = {{at.x + cs * x + sn * y, at.y - sn * x + cs * y}, uv[i], color};
+  }
+  return q;
+}
+
+std::shared_ptr<SdlTexture> stripedTexture(const char* name) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 8; ++y) {
+    const SDL_Rect row{0, y, 8, 1};
+    SDL_FillRect(s, &row,
+                 SDL_MapRGBA(s->format, static_cast<Uint8>(y * 30), 200, static_cast<Uint8>(255 - y * 30),
+                             static_cast<Uint8>(y < 2 ? 128 : 255)));
+  }
+  return std::make_shared<SdlTexture>(name, Size{8, 8}, s);
+}
+
+// A software renderer on a picture in memory, as the window's own surface would be.
+struct Picture {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+  std::unique_ptr<SdlRenderer> renderer = std::make_unique<SdlRenderer>(SDL_CreateSoftwareRenderer(surface));
+  ~Picture() {
+    renderer.reset();
+    SDL_FreeSurface(surface);
+  }
+  Uint32 at(int x, int y) const {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch)[x];
+  }
+  void finish() { SDL_RenderPresent(renderer->renderer()); }
+};
+
+struct DamageTrackerTest : ::testing::Test {
+  std::shared_ptr<SdlTexture> card = stripedTexture("card");
+  std::shared_ptr<SdlTexture> star = stripedTexture("star");
+
+  // A board of cards and stars; `t` moves, turns and fades some of them.
+  DrawList frame(int t) const {
+    DrawList list;
+    list.clearColor = {10, 20, 30, 255};
+    list.quads.push_back(placed({50, 50}, {100, 100}, 0, {40, 60, 80, 255}, card.get()));  // a backdrop picture
+    for (int i = 0; i < 6; ++i) {
+      const Vec2 at{15.0f + 14.0f * static_cast<float>(i), 30.0f + 7.0f * static_cast<float>(i % 3)};
+      // Card 2 turns over: it narrows to nothing and widens again.
+      const float sx = i == 2 ? std::fabs(std::cos(static_cast<float>(t) * 0.4f)) : 1.0f;
+      list.quads.push_back(placed(at, {12, 16}, 0, {255, 255, 255, 255}, card.get(), sx));
+    }
+    // Stars fly, turn and fade; one appears late.
+    for (int i = 0; i < (t < 3 ? 2 : 3); ++i) {
+      const Vec2 at{20.0f + static_cast<float>(t * (5 + i)), 60.0f + static_cast<float>(t * i)};
+      list.quads.push_back(placed(at, {10, 10}, static_cast<float>(t * 25 + i * 40),
+                                  {255, 220, 0, static_cast<Uint8>(255 - t * 12)}, star.get()));
+    }
+    // A skewed, two-coloured quad that only triangles can draw.
+    DrawQuad shear = placed({70, 80}, {20, 10}, 0, {0, 255, 0, 200});
+    shear.v[2].position.x += static_cast<float>(t);
+    shear.v[3].position.x += static_cast<float>(t);
+    shear.v[3].color = {255, 0, 255, 255};
+    list.quads.push_back(shear);
+    return list;
+  }
+};
+
+TEST_F(DamageTrackerTest, AStillFrameHasNoDamageAndALostPictureIsRedrawnWhole) {
+  DamageTracker damage;
+  const DrawList list = frame(0);
+  EXPECT_EQ(damage.update(list, kMapping, kSide, kSide), (std::vector<PixelRect>{{0, 0, kSide, kSide}}));
+  EXPECT_TRUE(damage.update(list, kMapping, kSide, kSide).empty());
+  damage.invalidate();
+  EXPECT_TRUE(damage.update(list, kMapping, kSide, kSide).size() == 1 && damage.isFull());
+  EXPECT_TRUE(damage.update(list, kMapping, kSide, kSide).empty());
+  EXPECT_TRUE(damage.update(list, {{1, 200}, 2}, kSide, kSide).size() == 1 && damage.isFull()) << "view moved";
+}
+
+TEST_F(DamageTrackerTest, TheDamageCoversEveryChangedQuadAndLittleElse) {
+  const DrawQuad a = placed({20, 20}, {10, 10}, 0, {255, 0, 0, 255}, card.get());
+  const DrawQuad b = placed({80, 80}, {10, 10}, 0, {0, 0, 255, 255}, star.get());
+  struct Case {
+    const char* what;
+    std::function<void(DrawList&)> change;
+    std::vector<PixelRect> changed;  // bounds the damage must cover
+  };
+  const PixelRect boundsA = DamageTracker::bounds(a, kMapping), boundsB = DamageTracker::bounds(b, kMapping);
+  const DrawQuad moved = placed({24, 20}, {10, 10}, 0, {255, 0, 0, 255}, card.get());
+  const std::vector<Case> cases = {
+      {"moved", [&](DrawList& l) { l.quads[0] = moved; }, {boundsA, DamageTracker::bounds(moved, kMapping)}},
+      {"recoloured", [](DrawList& l) { l.quads[1].v[0].color.a = 10; }, {boundsB}},
+      {"removed", [](DrawList& l) { l.quads.erase(l.quads.begin()); }, {boundsA}},
+      {"added",
+       [&](DrawList& l) { l.quads.insert(l.quads.begin() + 1, moved); },
+       {DamageTracker::bounds(moved, kMapping)}},
+      {"other texture", [&](DrawList& l) { l.quads[1].texture = card.get(); }, {boundsB}},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    list.quads = {a, b};
+    DamageTracker damage;
+    damage.update(list, kMapping, kSide, kSide);
+    c.change(list);
+    const std::vector<PixelRect>& rects = damage.update(list, kMapping, kSide, kSide);
+    ASSERT_FALSE(damage.isFull()) << c.what;
+    long area = 0;
+    for (const PixelRect& r : rects) area += static_cast<long>(r.w) * r.h;
+    long wanted = 0;
+    for (const PixelRect& want : c.changed) {
+      wanted += static_cast<long>(want.w) * want.h;
+      for (int y = want.y; y < want.y + want.h; ++y)
+        for (int x = want.x; x < want.x + want.w; ++x) {
+          const bool covered =
+              std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) { return r.contains(x, y); });
+          ASSERT_TRUE(covered) << c.what << ": pixel " << x << "," << y;
+        }
+    }
+    EXPECT_LE(area, 2 * wanted) << c.what << ": the still quad is not redrawn";
+  }
+}
+
+TEST_F(DamageTrackerTest, ALabelRenderedAnewAtTheSameAddressIsDamage) {
+  // A new text may be allocated where the old one was; only its name tells them apart.
+  auto first = std::make_unique<Texture>("text:Czas: 1", Size{8, 8});
+  DrawList list;
+  list.quads = {placed({50, 50}, {8, 8}, 0, {255, 255, 255, 255}, first.get())};
+  DamageTracker damage;
+  damage.update(list, kMapping, kSide, kSide);
+  first.reset();
+  auto second = std::make_unique<Texture>("text:Czas: 2", Size{8, 8});
+  list.quads[0].texture = second.get();
+  EXPECT_FALSE(damage.update(list, kMapping, kSide, kSide).empty());
+}
+
+TEST_F(DamageTrackerTest, PatchingTheDamageGivesTheSamePixelsAsAFullRedraw) {
+  Picture kept, fresh;
+  DamageTracker damage;
+  bool patchedSome = false;
+  for (int t = 0; t < 12; ++t) {
+    const DrawList list = frame(t);
+    std::vector<PixelRect> rects = damage.update(list, kMapping, kSide, kSide);
+    patchedSome = patchedSome || (!rects.empty() && !damage.isFull());
+    kept.renderer->drawRects(list, kMapping, rects);
+    kept.finish();
+    fresh.renderer->draw(list, kMapping);
+    fresh.finish();
+    int differing = 0;
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) differing += kept.at(x, y) != fresh.at(x, y);
+    ASSERT_EQ(differing, 0) << "frame " << t;
+  }
+  EXPECT_TRUE(patchedSome);
+}
+
+TEST_F(DamageTrackerTest, EachQuadTakesTheCheapestCallItsShapeAllows) {
+  Picture out;
+  DrawList list;
+  list.quads = {placed({50, 50}, {20, 20}, 0, {255, 0, 0, 255}),                        // upright solid: a fill
+                placed({50, 50}, {20, 20}, 30, {255, 0, 0, 255}),                       // turned solid: triangles
+                placed({30, 30}, {4, 4}, 0, {255, 255, 255, 255}, card.get()),          // pixel for pixel: a copy
+                placed({30, 30}, {8, 8}, 70, {255, 128, 0, 90}, card.get(), -1, 2)};    // turned, tinted, mirrored
+  list.quads.push_back(placed({30, 30}, {8, 8}, 0, {255, 255, 255, 255}, card.get()));  // scaled: a copy
+  DrawQuad skewed = placed({70, 70}, {8, 8}, 0, {255, 255, 255, 255}, card.get());
+  skewed.v[2].position.x += 3;
+  skewed.v[3].position.x += 3;
+  list.quads.push_back(skewed);
+  out.renderer->draw(list, kMapping);
+  EXPECT_EQ(out.renderer->counts().fills, 1);
+  EXPECT_EQ(out.renderer->counts().copies, 3);
+  EXPECT_EQ(out.renderer->counts().triangles, 2);
+}
+
+}  // namespace
+}  // namespace zuka
