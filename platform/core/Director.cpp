@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Action.h"
 
@@ -76,6 +77,10 @@ void Director::step(double dt) {
     }
   }
   applyPending();
+}
+
+double Director::secondsUntilNextCall() const {
+  return running_ ? running_->scheduler().secondsUntilNextCall() : std::numeric_limits<double>::infinity();
 }
 
 void Director::setInputEnabled(bool enabled) {

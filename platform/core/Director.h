@@ -59,6 +59,8 @@ class Director {
   bool hasPendingReplacement() const { return pending_ != nullptr; }
 
   void step(double dt);
+  // Seconds until the running scene's next timed call-back is due (infinity: none).
+  double secondsUntilNextCall() const;
   // Seconds stepped since the director was made, background included.
   double time() const { return time_; }
 

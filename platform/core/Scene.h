@@ -82,6 +82,7 @@ class Scene : public Node {
   const char* className() const override { return "Scene"; }
 
   Scheduler& scheduler() { return scheduler_; }
+  const Scheduler& scheduler() const { return scheduler_; }
   // The class name of the screen layer this scene holds (for traces).
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }

@@ -1,6 +1,7 @@
 #include "platform/core/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/Action.h"
 
@@ -37,6 +38,16 @@ void Scheduler::unscheduleAll(const void* owner) {
 bool Scheduler::isScheduled(const void* owner, const std::string& key) const {
   return std::any_of(entries_.begin(), entries_.end(),
                      [&](const auto& e) { return !e->dead && e->owner == owner && e->key == key; });
+}
+
+double Scheduler::secondsUntilNextCall() const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const auto& e : entries_) {
+    if (e->dead) continue;
+    if (e->interval <= 0 && !e->once) return 0;
+    next = std::min(next, std::max(0.0, e->untilNext));
+  }
+  return next;
 }
 
 void Scheduler::update(double dt) {

@@ -24,6 +24,9 @@ class Scheduler {
   void unschedule(const void* owner, const std::string& key);
   void unscheduleAll(const void* owner);
   bool isScheduled(const void* owner, const std::string& key) const;
+  // Seconds until the next call-back is due: 0 with a per-frame one, infinity with none.
+  // A host that has nothing else to do may wait that long.
+  double secondsUntilNextCall() const;
 
   void update(double dt);
 

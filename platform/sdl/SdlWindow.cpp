@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -36,10 +37,8 @@ bool isStill(const Director& director, std::vector<Node*>& nodes) {
   return std::none_of(nodes.begin(), nodes.end(), [](const Node* n) { return n->numberOfRunningActions() > 0; });
 }
 
-// How long a still scene waits for input before it steps again. Timed call-backs are
-// the only thing that can then change the picture, and they are asked for by key with
-// no way to learn when the next is due, so this is how late one may run.
-constexpr int kStillWaitMs = 100;
+// The longest a still scene waits for input when no timed call-back is due at all.
+constexpr double kLongestWaitSeconds = 1.0;
 
 }  // namespace
 
@@ -336,9 +335,10 @@ void SdlWindow::run(Director& director) {
       // Nothing is drawn in the background; wait for an event instead of spinning.
       SDL_WaitEventTimeout(nullptr, 100);
     } else if (!state_->drewLast && isStill(director, state_->nodes)) {
-      // Nothing moves: sleep until input comes, or a while passes for timed call-backs.
-      // The next step still sees the true time elapsed.
-      SDL_WaitEventTimeout(nullptr, kStillWaitMs);
+      // Nothing moves: sleep until input comes or the next timed call-back is due. The
+      // next step still sees the true time elapsed.
+      const double due = std::min(director.secondsUntilNextCall(), kLongestWaitSeconds);
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(due * 1000)));
     } else if (!state_->vsync || !state_->drewLast) {
       // Until the next frame is due, only input can change anything; it wakes us at once.
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;

@@ -1,6 +1,8 @@
 // Per-frame, repeating and one-shot call-backs, cancelled by key, on virtual time.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/Scheduler.h"
 
 namespace zuka {
@@ -77,6 +79,27 @@ TEST(SchedulerTest, CallbacksMayCancelAndAddSafely) {
   s.unscheduleAll(&kOwner);
   s.update(kFrame);
   EXPECT_EQ(a, 2);
+}
+
+}  // namespace
+}  // namespace zuka
+
+namespace zuka {
+namespace {
+
+TEST(SchedulerTest, TellsWhenTheNextCallIsDue) {
+  Scheduler s;
+  EXPECT_EQ(s.secondsUntilNextCall(), std::numeric_limits<double>::infinity());
+  s.scheduleOnce(
+      &kOwner, "setToucheOn", [](float) {}, 0.6);
+  s.schedule(
+      &kOwner, "updateTimer", [](float) {}, 1.0);
+  s.update(0.25);
+  EXPECT_NEAR(s.secondsUntilNextCall(), 0.35, 1e-9);
+  s.update(0.4);  // the lock has run; the timer is next
+  EXPECT_NEAR(s.secondsUntilNextCall(), 0.35, 1e-9);
+  s.scheduleUpdate(&kOwner, "slider", [](float) {});
+  EXPECT_EQ(s.secondsUntilNextCall(), 0);
 }
 
 }  // namespace
