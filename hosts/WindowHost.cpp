@@ -35,6 +35,7 @@ int runWindow(const Options& options, const std::string& assetFolder) {
 
   Director director(window.frameSize());
   SdlAssets assets(assetFolder, diagnostics);
+  assets.setKeepPixels(false);  // only the window draws: each picture is kept once, by it
   SdlAudio audio(assetFolder, diagnostics);
   FileSettingsStore store(options.store.empty() ? defaultSettingsPath(diagnostics) : options.store, diagnostics);
   SdlWebOpener web(diagnostics);

@@ -92,7 +92,8 @@ TexturePtr SdlAssets::texture(const std::string& file) {
   }
   TexturePtr t;
   if (s) {
-    t = std::make_shared<SdlTexture>(file, Size{static_cast<float>(s->w), static_cast<float>(s->h)}, s);
+    t = std::make_shared<SdlTexture>(file, Size{static_cast<float>(s->w), static_cast<float>(s->h)}, s, false,
+                                     keepPixels_);
   } else {
     warnOnce("picture:" + file,
              "picture " + file + " could not be loaded from " + folder_ + " (" + why + "); a checker stands in for it");
@@ -141,7 +142,8 @@ TexturePtr SdlAssets::renderText(const TextStyle& style, const std::string& utf8
     // The font renderer refuses empty text; it still has a line's height.
     s = SDL_CreateRGBSurfaceWithFormat(0, 1, TTF_FontHeight(f->font), 32, SDL_PIXELFORMAT_RGBA32);
     if (s) SDL_FillRect(s, nullptr, 0);
-    if (s) return std::make_shared<SdlTexture>(name, Size{0, static_cast<float>(s->h) / textScale_}, s);
+    if (s)
+      return std::make_shared<SdlTexture>(name, Size{0, static_cast<float>(s->h) / textScale_}, s, false, keepPixels_);
   } else if (!wraps && utf8.find('\n') == std::string::npos) {
     s = toRgba(TTF_RenderUTF8_Blended(f->font, utf8.c_str(), white));
   } else {
@@ -154,7 +156,7 @@ TexturePtr SdlAssets::renderText(const TextStyle& style, const std::string& utf8
     return placeholder(name);
   }
   const Size units{static_cast<float>(s->w) / textScale_, static_cast<float>(s->h) / textScale_};
-  return std::make_shared<SdlTexture>(name, units, s);
+  return std::make_shared<SdlTexture>(name, units, s, false, keepPixels_);
 }
 
 std::optional<std::string> SdlAssets::readFile(const std::string& file) {

@@ -32,6 +32,10 @@ class SdlAssets : public Assets {
   // director's frame scale before the first scene is built.
   void setTextScale(float scale);
   float textScale() const { return textScale_; }
+  // Off: a picture's decoded pixels are freed once a renderer holds them, so a process
+  // that draws through one renderer keeps each picture once. On (the default) for
+  // processes that draw through several, such as a window and offscreen snapshots.
+  void setKeepPixels(bool keep) { keepPixels_ = keep; }
 
   TexturePtr texture(const std::string& file) override;
   TexturePtr renderText(const TextStyle& style, const std::string& utf8) override;
@@ -48,6 +52,7 @@ class SdlAssets : public Assets {
   std::string folder_;
   Diagnostics& diagnostics_;
   float textScale_ = 1;
+  bool keepPixels_ = true;
   bool ttfReady_ = false;
   std::map<std::string, TexturePtr> pictures_;
   std::map<std::pair<std::string, int>, std::unique_ptr<FontHandle>> fonts_;

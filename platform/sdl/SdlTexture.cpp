@@ -4,8 +4,8 @@
 
 namespace zuka {
 
-SdlTexture::SdlTexture(std::string name, Size size, SDL_Surface* surface, bool placeholder)
-    : Texture(std::move(name), size, placeholder), surface_(surface) {}
+SdlTexture::SdlTexture(std::string name, Size size, SDL_Surface* surface, bool placeholder, bool keepPixels)
+    : Texture(std::move(name), size, placeholder), surface_(surface), keepPixels_(keepPixels) {}
 
 SdlTexture::~SdlTexture() {
   for (const Upload& u : uploads_) {
@@ -29,6 +29,10 @@ SDL_Texture* SdlTexture::textureFor(const std::shared_ptr<RendererHandle>& handl
   }
   // A refused upload is remembered too, so a frame does not retry it on every quad.
   uploads_.push_back({handle, handle.get(), t});
+  if (t && !keepPixels_) {
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+  }
   return t;
 }
 

@@ -21,8 +21,10 @@ struct RendererHandle {
 
 class SdlTexture : public Texture {
  public:
-  // Takes ownership of `surface`, which must be in SDL_PIXELFORMAT_RGBA32.
-  SdlTexture(std::string name, Size size, SDL_Surface* surface, bool placeholder = false);
+  // Takes ownership of `surface`, which must be in SDL_PIXELFORMAT_RGBA32. Without
+  // `keepPixels` the surface is freed once a renderer holds the pixels: for a process
+  // that draws through one renderer only, so that each picture is in memory once.
+  SdlTexture(std::string name, Size size, SDL_Surface* surface, bool placeholder = false, bool keepPixels = true);
   ~SdlTexture() override;
 
   SDL_Surface* surface() const { return surface_; }
@@ -36,7 +38,8 @@ class SdlTexture : public Texture {
     const RendererHandle* key;
     SDL_Texture* texture;
   };
-  SDL_Surface* surface_;
+  mutable SDL_Surface* surface_;
+  bool keepPixels_;
   mutable std::vector<Upload> uploads_;
 };
 

@@ -140,3 +140,23 @@ TEST_F(SdlOffscreenRendererTest, ATextureOutlivesTheRendererThatDrewIt) {
 
 }  // namespace
 }  // namespace zuka
+
+namespace zuka {
+namespace {
+
+TEST_F(SdlOffscreenRendererTest, APictureThatKeepsNoPixelsStillDrawsOnceUploaded) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+  auto once = std::make_shared<SdlTexture>("once", Size{4, 4}, s, false, false);
+  DrawList list;
+  list.clearColor = kClear;
+  list.quads.push_back(box({10, 10, 40, 40}, {255, 255, 255, 255}, once.get()));
+  OffscreenRenderer camera(200, 200, diagnostics);
+  camera.render(list, director);
+  EXPECT_EQ(once->surface(), nullptr);  // the renderer holds the only copy now
+  camera.render(list, director);
+  expectNear(camera.pixel(60, 140), {0, 0, 255, 255}, 2, "drawn from the upload");
+}
+
+}  // namespace
+}  // namespace zuka
