@@ -81,7 +81,8 @@ TexturePtr SdlAssets::placeholder(const std::string& name) {
 }
 
 TexturePtr SdlAssets::texture(const std::string& file) {
-  if (auto it = pictures_.find(file); it != pictures_.end()) return it->second;
+  if (auto it = pictures_.find(file); it != pictures_.end())
+    if (TexturePtr alive = it->second.lock()) return alive;
   SDL_Surface* s = nullptr;
   std::string why;
   if (!isPlainAssetName(file)) {
@@ -99,6 +100,7 @@ TexturePtr SdlAssets::texture(const std::string& file) {
              "picture " + file + " could not be loaded from " + folder_ + " (" + why + "); a checker stands in for it");
     t = placeholder(file);
   }
+  // Held weakly: a picture no screen shows any more goes with the last sprite of it.
   pictures_[file] = t;
   return t;
 }

@@ -1,9 +1,8 @@
 #pragma once
-// Pictures, text and files of the desktop game, read from one asset folder. Pictures
-// are decoded once and shared by name; text is rendered at the frame's pixel density so
-// it stays sharp, and measured in design units. Nothing here fails: a missing picture
-// or font gives a visible stand-in and one warning naming the file. Frame-loop thread
-// only.
+// Pictures, text and files of the desktop game, read from one asset folder. A picture
+// is decoded once and shared by name for as long as anything shows it, then released; text is rendered at the frame's
+// pixel density so it stays sharp, and measured in design units. Nothing here fails: a missing picture or font gives a
+// visible stand-in and one warning naming the file. Frame-loop thread only.
 
 #include <map>
 #include <memory>
@@ -54,7 +53,7 @@ class SdlAssets : public Assets {
   float textScale_ = 1;
   bool keepPixels_ = true;
   bool ttfReady_ = false;
-  std::map<std::string, TexturePtr> pictures_;
+  std::map<std::string, std::weak_ptr<const Texture>> pictures_;
   std::map<std::pair<std::string, int>, std::unique_ptr<FontHandle>> fonts_;
   std::set<std::string> warned_;
 };

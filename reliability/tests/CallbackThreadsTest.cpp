@@ -34,6 +34,9 @@ TEST(CallbackThreadsTest, CallbacksFromAnotherThreadWhileBoardsArePlayed) {
         if (i % 64 == 0) std::this_thread::yield();
       }
     });
+    // The boards must be played while the callbacks come, however the threads are
+    // scheduled on a busy machine.
+    while (calls.load(std::memory_order_relaxed) == 0) std::this_thread::yield();
     for (int f = 0; f < 60 * 240 && player.boardsFinished() < 4; ++f) {
       player.beforeFrame(h.director.time());
       h.stepFrames(1);

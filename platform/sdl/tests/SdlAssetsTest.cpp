@@ -59,13 +59,19 @@ TEST_F(SdlAssetsTest, APictureIsLoadedOnceWithItsPixelSize) {
   ASSERT_EQ(IMG_SavePNG(s, folder.file("card.png").c_str()), 0);
   SDL_FreeSurface(s);
 
-  const TexturePtr t = assets.texture("card.png");
+  TexturePtr t = assets.texture("card.png");
   EXPECT_EQ(t, assets.texture("card.png"));
   EXPECT_FALSE(t->isPlaceholder());
   EXPECT_EQ(t->size(), (Size{3, 5}));
   const Color4B c = pixelOf(surfaceOf(t), 2, 4);
   EXPECT_EQ(c, (Color4B{10, 200, 30, 255}));
   EXPECT_TRUE(diagnostics.warnings().empty());
+
+  // Once nothing shows it, it is released; asked again, it is read anew.
+  const std::weak_ptr<const Texture> held = t;
+  t.reset();
+  EXPECT_TRUE(held.expired());
+  EXPECT_EQ(assets.texture("card.png")->size(), (Size{3, 5}));
 }
 
 TEST_F(SdlAssetsTest, ABadPictureIsACheckerWithOneWarningNamingIt) {
