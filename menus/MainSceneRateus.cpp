@@ -3,6 +3,7 @@
 // stayed down until five timer lights have filled, so that a child's quick tap does not
 // leave the app. It comes up at most once per process and never in the app's first run.
 
+#include "globals/HoldGate.h"
 #include "menus/MainScene.h"
 #include "platform/core/Action.h"
 
@@ -10,8 +11,6 @@ namespace zuka {
 
 namespace {
 constexpr int kStorePage = 1;
-constexpr double kLightGap = 0.2;
-constexpr double kLastLight = 0.1;
 }  // namespace
 
 bool MainScene::rateusShown() const { return rateusPopup_ && rateusPopup_->scaleX() > 0; }
@@ -74,10 +73,7 @@ void MainScene::displayRateusPopup() {
 void MainScene::holdForTwoSecondsStuffStart() {
   holdPicture_->stopAllActions();
   holdPicture_->setVisible(true);
-  auto light = [this](int k) { return act::targeted(*timerFills_[k], act::show()); };
-  holdPicture_->runAction(act::sequence(
-      light(0), act::delay(kLightGap), light(1), act::delay(kLightGap), light(2), act::delay(kLightGap), light(3),
-      act::delay(kLightGap), light(4), act::delay(kLastLight), act::call([this] { holdForTwoSecondsStuffComplte(); })));
+  holdPicture_->runAction(holdGateTimeline(timerFills_, [this] { holdForTwoSecondsStuffComplte(); }));
 }
 
 void MainScene::holdForTwoSecondsStuffComplte() {
@@ -85,10 +81,6 @@ void MainScene::holdForTwoSecondsStuffComplte() {
   if (holdTarget_ == kStorePage) ctx_.services.web.open(ctx_.config.storePage);
 }
 
-void MainScene::holdForTwoSecondsStuffStop() {
-  holdPicture_->stopAllActions();
-  for (Sprite* fill : timerFills_) fill->setVisible(false);
-  holdPicture_->setVisible(false);
-}
+void MainScene::holdForTwoSecondsStuffStop() { stopHoldGate(*holdPicture_, timerFills_); }
 
 }  // namespace zuka

@@ -1,12 +1,8 @@
+#include "globals/HoldGate.h"
 #include "menus/SettingScene.h"
 #include "platform/core/Action.h"
 
 namespace zuka {
-
-namespace {
-constexpr double kLightGap = 0.2;
-constexpr double kLastLight = 0.1;
-}  // namespace
 
 void SettingScene::holdForTwoSecondsStuffCreate() {
   holdPicture_ = addSprite(*this, "hold for 2 sec.png", 11);
@@ -26,17 +22,10 @@ void SettingScene::holdForTwoSecondsStuffStart() {
   // Lights left by an abandoned gate stay lit; only stop and completion put them out.
   holdPicture_->stopAllActions();
   holdPicture_->setVisible(true);
-  auto light = [this](int k) { return act::targeted(*timerFills_[k], act::show()); };
-  holdPicture_->runAction(act::sequence(
-      light(0), act::delay(kLightGap), light(1), act::delay(kLightGap), light(2), act::delay(kLightGap), light(3),
-      act::delay(kLightGap), light(4), act::delay(kLastLight), act::call([this] { holdForTwoSecondsStuffComplte(); })));
+  holdPicture_->runAction(holdGateTimeline(timerFills_, [this] { holdForTwoSecondsStuffComplte(); }));
 }
 
-void SettingScene::holdForTwoSecondsStuffStop() {
-  holdPicture_->stopAllActions();
-  for (Sprite* fill : timerFills_) fill->setVisible(false);
-  holdPicture_->setVisible(false);
-}
+void SettingScene::holdForTwoSecondsStuffStop() { stopHoldGate(*holdPicture_, timerFills_); }
 
 void SettingScene::holdForTwoSecondsStuffComplte() {
   if (holdTarget_ == kOtherGames) {
