@@ -23,6 +23,22 @@ template <class List>
 const Sprite* buttonAt(const List& list, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[index].button : nullptr;
 }
+
+// The choice follows the finger: the button of `buttons` under `point` (its own
+// height, in `bar`'s space) becomes the choice, with a click. `numberOf` reads a
+// button's choice.
+template <class List, class Number>
+void followFinger(const List& buttons, const Node& bar, Vec2 point, int& choice, Number numberOf, Audio& audio) {
+  const float inBar = bar.convertToNodeSpace(point).y;
+  for (const auto& b : buttons) {
+    const float half = 0.5f * b.button->contentSize().height;
+    const float at = b.button->position().y;
+    if (at - half < inBar && inBar < at + half && numberOf(b) != choice) {
+      choice = numberOf(b);
+      audio.playEffect(kChoiceSound);
+    }
+  }
+}
 }  // namespace
 
 void MainScene::addPairsButtons() {
@@ -109,15 +125,9 @@ void MainScene::dragPairsFrame(Vec2 point) {
     if ((d < 0 && y + kInnerBarHeight > top) || (d > 0 && y <= pairsInnerBarMaxY_))
       pairsInnerBar_->setPosition(pairsInnerBar_->position().x, pairsInnerBar_->position().y + 2 * d);
   }
-  const float inBar = pairsInnerBar_->convertToNodeSpace(point).y;
-  for (const pairsButtons_struct& b : pairsButtons_) {
-    const float half = 0.5f * b.button->contentSize().height;
-    const float at = b.button->position().y;
-    if (at - half < inBar && inBar < at + half && b.pairsNumber != ctx_.values.currentPairsNumber) {
-      ctx_.values.currentPairsNumber = b.pairsNumber;
-      ctx_.services.audio.playEffect(kChoiceSound);
-    }
-  }
+  followFinger(
+      pairsButtons_, *pairsInnerBar_, point, ctx_.values.currentPairsNumber,
+      [](const pairsButtons_struct& b) { return b.pairsNumber; }, ctx_.services.audio);
 }
 
 void MainScene::dragThemeFrame(Vec2 point) {
@@ -127,15 +137,9 @@ void MainScene::dragThemeFrame(Vec2 point) {
     themeFrame_->setPosition(themeFrame_->position().x, point.y);
     themeInnerBar_->setPosition(themeInnerBar_->position().x, themeInnerBar_->position().y + d);
   }
-  const float inBar = themeInnerBar_->convertToNodeSpace(point).y;
-  for (const themesButtonsSpriteTitles_struct& b : themesButtons_) {
-    const float half = 0.5f * b.button->contentSize().height;
-    const float at = b.button->position().y;
-    if (at - half < inBar && inBar < at + half && b.themeNumber != ctx_.values.currentThemeNumber) {
-      ctx_.values.currentThemeNumber = b.themeNumber;
-      ctx_.services.audio.playEffect(kChoiceSound);
-    }
-  }
+  followFinger(
+      themesButtons_, *themeInnerBar_, point, ctx_.values.currentThemeNumber,
+      [](const themesButtonsSpriteTitles_struct& b) { return b.themeNumber; }, ctx_.services.audio);
 }
 
 void MainScene::snapDraggedFrame() {
