@@ -19,7 +19,11 @@ function(zuka_library name)
 endfunction()
 
 # zuka_tests(NAME SOURCES... DEPS ...): one GoogleTest program per library.
+# The browser build has none: the same libraries are tested in the desktop build.
 function(zuka_tests name)
+  if(EMSCRIPTEN)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/NumberText.h"
+
 namespace zuka {
 
 namespace {
@@ -85,9 +87,8 @@ std::optional<Options> parseFlags(const std::vector<std::string>& args, std::str
       if (!value(o.trace)) return std::nullopt;
     } else if (a == "--until") {
       if (!value(v)) return std::nullopt;
-      double t = 0;
-      const auto r = std::from_chars(v.data(), v.data() + v.size(), t);
-      if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(t) || t < 0) {
+      const double t = parseDouble(v).value_or(-1);
+      if (!std::isfinite(t) || t < 0) {
         error = "--until takes seconds of virtual time, not \"" + v + "\"";
         return std::nullopt;
       }

@@ -142,7 +142,6 @@ int runHeadless(const Options& options, const std::string& assetFolder) {
   ConfigResult config = loadConfig(options.config, true);
   for (const std::string& w : config.warnings) diagnostics.warn(w);
   Application app(director, {audio, store, web, clock, random, host, assets, diagnostics}, config.config);
-  HostCallbacks callbacks(app);
   if (options.start == "game") app.startWithBoard(options.pairs, options.theme);
   app.applicationDidFinishLaunching();
 
@@ -196,7 +195,7 @@ int runHeadless(const Options& options, const std::string& assetFolder) {
         case K::KeyBack: director.dispatchKeyReleased(Key::Back); break;
         case K::Background: app.applicationDidEnterBackground(); break;
         case K::Foreground: app.applicationWillEnterForeground(); break;
-        case K::Host: callbacks.call(c.argument); break;
+        case K::Host: callHostCallback(c.argument); break;
         case K::Dump: dump(); break;
         case K::Shot: shoot(c.argument); break;
         case K::Quit: quit = true; break;

@@ -4,9 +4,7 @@
 
 namespace zuka {
 
-HostCallbacks::HostCallbacks(Application& app) : app_(app) {}
-
-void HostCallbacks::call(const std::string& name) {
+void callHostCallback(const std::string& name) {
   if (name == "volumeOff")
     volumeOff();
   else if (name == "volumeOn")

@@ -3,18 +3,9 @@
 
 #include <string>
 
-#include "app/Application.h"
-
 namespace zuka {
 
-class HostCallbacks {
- public:
-  explicit HostCallbacks(Application& app);
-  // "volumeOn", "volumeOff" or "saveShareCallback"; other names do nothing.
-  void call(const std::string& name);
-
- private:
-  Application& app_;
-};
+// "volumeOn", "volumeOff" or "saveShareCallback"; other names do nothing.
+void callHostCallback(const std::string& name);
 
 }  // namespace zuka

@@ -1,9 +1,10 @@
 #include "hosts/Script.h"
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <sstream>
+
+#include "platform/core/NumberText.h"
 
 namespace zuka {
 
@@ -12,8 +13,10 @@ namespace {
 bool parseNumber(std::string_view s, double& out) {
   if (s.empty()) return false;
   if (s.front() == '+') s.remove_prefix(1);
-  const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
+  const std::optional<double> v = parseDouble(s);
+  if (!v || !std::isfinite(*v)) return false;
+  out = *v;
+  return true;
 }
 
 std::vector<std::string_view> words(std::string_view line) {

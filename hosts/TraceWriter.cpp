@@ -23,17 +23,19 @@ void TraceWriter::event(std::string_view kind, const std::function<void(JsonWrit
   std::fwrite(line.data(), 1, line.size(), out_);
 }
 
+void writeStateFields(JsonWriter& w, const Director& director, const ProcessValues& values) {
+  Scene* scene = director.runningScene();
+  w.field("scene", scene ? scene->name() : std::string{});
+  w.key("globals");
+  values.writeJson(w);
+  if (Layer* screen = scene ? scene->screen() : nullptr; screen && !screen->stateKey().empty()) {
+    w.key(screen->stateKey());
+    screen->writeState(w);
+  }
+}
+
 void TraceWriter::state(const ProcessValues& values) {
-  event("state", [&](JsonWriter& w) {
-    Scene* scene = director_.runningScene();
-    w.field("scene", scene ? scene->name() : std::string{});
-    w.key("globals");
-    values.writeJson(w);
-    if (Layer* screen = scene ? scene->screen() : nullptr; screen && !screen->stateKey().empty()) {
-      w.key(screen->stateKey());
-      screen->writeState(w);
-    }
-  });
+  event("state", [&](JsonWriter& w) { writeStateFields(w, director_, values); });
 }
 
 void TraceWriter::replaceRequested(const Scene& next, double fadeSeconds) {

@@ -32,6 +32,9 @@ class TraceWriter : public testing::TraceSink, public DirectorObserver {
   const Director& director_;
 };
 
+// The fields of a `state` line, for a JSON object already begun.
+void writeStateFields(JsonWriter& w, const Director& director, const ProcessValues& values);
+
 // The virtual time as the trace writes it: seconds with three decimals.
 std::string traceTime(double seconds);
 

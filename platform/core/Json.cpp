@@ -1,7 +1,8 @@
 #include "platform/core/Json.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/core/NumberText.h"
 
 namespace zuka {
 
@@ -100,9 +101,7 @@ void appendNumber(std::string& out, F v) {
     return;
   }
   if (v == 0) v = 0;  // no "-0"
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, r.ptr);
+  out += shortestText(v);
 }
 }  // namespace
 

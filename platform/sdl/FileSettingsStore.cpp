@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,26 +12,14 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "platform/core/NumberText.h"
+
 namespace zuka {
 
 namespace {
 
 // Whitespace-only strings are values too; line ends must not be rewritten.
 constexpr unsigned kParseFlags = (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol;
-
-std::string floatText(float v) {
-  char buf[32];
-  const auto result = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, result.ptr);
-}
-
-std::optional<float> parseFloat(const char* text) {
-  float v = 0;
-  const char* end = text + std::strlen(text);
-  const auto result = std::from_chars(text, end, v);
-  if (result.ec != std::errc{} || result.ptr != end) return std::nullopt;
-  return v;
-}
 
 std::string errnoText() { return std::strerror(errno); }
 
@@ -127,7 +114,7 @@ void FileSettingsStore::flush() {
       v.text().set(*b ? "true" : "false");
     } else if (const float* f = std::get_if<float>(&value)) {
       v.append_attribute("type").set_value("float");
-      v.text().set(floatText(*f).c_str());
+      v.text().set(shortestText(*f).c_str());
     } else {
       v.append_attribute("type").set_value("string");
       v.text().set(std::get<std::string>(value).c_str());

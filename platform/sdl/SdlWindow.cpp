@@ -1,6 +1,10 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -27,6 +31,7 @@ double msSinceLaunch() {
   return static_cast<double>(now - std::atoll(launched)) / 1e6;
 }
 
+#ifndef __EMSCRIPTEN__
 // True when only input or a timed call-back can change the picture: no action runs on
 // any node (a delay counts, as something follows it), and no scene change is under way.
 bool isStill(const Director& director, std::vector<Node*>& nodes) {
@@ -39,6 +44,7 @@ bool isStill(const Director& director, std::vector<Node*>& nodes) {
 
 // The longest a still scene waits for input when no timed call-back is due at all.
 constexpr double kLongestWaitSeconds = 1.0;
+#endif
 
 }  // namespace
 
@@ -148,6 +154,45 @@ struct SdlWindow::State {
   }
 };
 
+// The browser's side of the loop: each animation frame steps the game by the time since
+// the last one, and the page's visibility is the background and foreground.
+struct BrowserLoop {
+#ifdef __EMSCRIPTEN__
+  static void frame(void* arg) {
+    auto& w = *static_cast<SdlWindow*>(arg);
+    if (!w.browserDirector_) return;  // not running yet
+    const double now = emscripten_get_now();
+    const double dt = (now - w.browserLastFrameMs_) / 1000.0;
+    w.browserLastFrameMs_ = now;
+    const bool more = w.runFrame(*w.browserDirector_, dt);
+    const double spent = emscripten_get_now() - now;
+    SdlWindow::FrameCost& cost = w.frameCost_;
+    ++cost.frames;
+    cost.totalMs += spent;
+    cost.worstMs = std::max(cost.worstMs, spent);
+    if (cost.firstShownAtMs < 0 && w.state_ && w.state_->firstFrameShown) cost.firstShownAtMs = emscripten_get_now();
+    if (!more) {
+      w.browserDirector_ = nullptr;
+      emscripten_cancel_main_loop();
+    }
+  }
+
+  static EM_BOOL visibility(int, const EmscriptenVisibilityChangeEvent* event, void* arg) {
+    auto& w = *static_cast<SdlWindow*>(arg);
+    if (!w.browserDirector_ || !w.state_) return EM_FALSE;
+    if (event->hidden) {
+      w.enterBackground(*w.browserDirector_);
+    } else {
+      w.enterForeground();
+      w.state_->damage.invalidate();
+      // The time spent hidden is not played: the next frame is one frame later.
+      w.browserLastFrameMs_ = emscripten_get_now() - w.browserDirector_->frameInterval() * 1000.0;
+    }
+    return EM_FALSE;
+  }
+#endif
+};
+
 SdlWindow::SdlWindow(WindowOptions options, Diagnostics& diagnostics)
     : diagnostics_(diagnostics), options_(std::move(options)) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -165,6 +210,10 @@ SdlWindow::SdlWindow(WindowOptions options, Diagnostics& diagnostics)
     diagnostics_.warn(std::string("the window cannot be opened (") + SDL_GetError() + ")");
     return;
   }
+#ifdef __EMSCRIPTEN__
+  // The loop must exist before the renderer, which sets its timing; it idles until run().
+  emscripten_set_main_loop_arg(&BrowserLoop::frame, this, 0, 0);
+#endif
   const Uint32 wanted = SDL_RENDERER_ACCELERATED | (options_.vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u);
   SDL_Renderer* r = SDL_CreateRenderer(state->window, -1, wanted);
   if (!r) r = SDL_CreateRenderer(state->window, -1, 0);
@@ -186,6 +235,12 @@ SdlWindow::SdlWindow(WindowOptions options, Diagnostics& diagnostics)
 }
 
 SdlWindow::~SdlWindow() {
+#ifdef __EMSCRIPTEN__
+  if (state_) {
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
+    emscripten_cancel_main_loop();
+  }
+#endif
   state_.reset();
   if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -324,6 +379,11 @@ bool SdlWindow::runFrame(Director& director, double dt) {
 void SdlWindow::run(Director& director) {
   if (!state_) return;
   state_->loopStartAt = msSinceLaunch();
+#ifdef __EMSCRIPTEN__
+  browserDirector_ = &director;
+  browserLastFrameMs_ = emscripten_get_now() - director.frameInterval() * 1000.0;
+  emscripten_set_visibilitychange_callback(this, EM_FALSE, &BrowserLoop::visibility);
+#else
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   for (;;) {
@@ -346,6 +406,7 @@ void SdlWindow::run(Director& director) {
       if (wait > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
     }
   }
+#endif
 }
 
 }  // namespace zuka

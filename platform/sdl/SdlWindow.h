@@ -6,6 +6,11 @@
 // launch, which the game's layout is computed from; if the window later changes size,
 // that frame is fitted into it, centred, and touches are mapped back the same way.
 // Everything here runs on the thread that made the window.
+//
+// In the browser the page owns the loop: run() hands the frames to the page's animation
+// frames and returns at once, so the window and the director must live on after it; a
+// hidden page is the background and showing it again the foreground, at the moment the
+// page says so (a hidden page gets no frames to notice it in).
 
 #include <functional>
 #include <memory>
@@ -50,7 +55,8 @@ class SdlWindow {
   Size frameSize() const;
   void setCallbacks(WindowCallbacks callbacks) { callbacks_ = std::move(callbacks); }
 
-  // Runs frames until the window is closed or quit is requested.
+  // Runs frames until the window is closed or quit is requested (in the browser: see
+  // above).
   void run(Director& director);
   // One frame stepped by `dt` seconds (clamped to kMaxStep); false once the loop should
   // end. run() is this in a loop with the real elapsed time.
@@ -58,12 +64,25 @@ class SdlWindow {
   // Ends the loop after the current frame; does not call the quit call-back.
   void requestQuit() { quitting_ = true; }
 
+  // In the browser, what the frames cost, for the page's measurements: milliseconds spent
+  // in the game's frames since the last reset, and when the first picture was shown (on
+  // the page's clock).
+  struct FrameCost {
+    int frames = 0;
+    double totalMs = 0;
+    double worstMs = 0;
+    double firstShownAtMs = -1;
+  };
+  const FrameCost& frameCost() const { return frameCost_; }
+  void resetFrameCost() { frameCost_ = FrameCost{0, 0, 0, frameCost_.firstShownAtMs}; }
+
   bool isFullscreen() const;
   void setFullscreen(bool fullscreen);
   bool isInBackground() const { return background_; }
 
  private:
   struct State;
+  friend struct BrowserLoop;
   void handleEvents(Director& director);
   void enterBackground(Director& director);
   void enterForeground();
@@ -75,6 +94,9 @@ class SdlWindow {
   bool videoReady_ = false;
   bool quitting_ = false;
   bool background_ = false;
+  Director* browserDirector_ = nullptr;  // the director run() was given, in the browser
+  double browserLastFrameMs_ = 0;
+  FrameCost frameCost_;
 };
 
 }  // namespace zuka

@@ -48,7 +48,6 @@ TEST_P(MonkeyTest, EveryRuleHoldsAfterEveryFrame) {
                    h.diagnostics},
                   AppConfig{});
   Invariants rules(h.director, app.values(), app.config(), h.audio, h.web, h.store);
-  HostCallbacks callbacks(app);
   app.applicationDidFinishLaunching();
   // The tidy player knows a screen by its address; between its spells screens come and
   // go, and a new one may take a gone one's address. A fresh player per spell keeps runs
@@ -86,7 +85,7 @@ TEST_P(MonkeyTest, EveryRuleHoldsAfterEveryFrame) {
         case MonkeyEvent::Kind::BackKey: h.backKey(); break;
         case MonkeyEvent::Kind::Background: app.applicationDidEnterBackground(); break;
         case MonkeyEvent::Kind::Foreground: app.applicationWillEnterForeground(); break;
-        case MonkeyEvent::Kind::Host: callbacks.call(e.host); break;
+        case MonkeyEvent::Kind::Host: callHostCallback(e.host); break;
       }
     }
     if (!monkey.tidyTurn()) tidy.reset();

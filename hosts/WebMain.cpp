@@ -1,0 +1,133 @@
+// zuka in the browser. main() only readies the runtime: browsers let a page make sound
+// only from a gesture, so the page shows its own "tap to start" screen and calls
+// zukaStart() from that first tap, which opens the sound, lays the game out for the
+// frame the page chose and starts the launch sequence. From then on the page's animation
+// frames run the game.
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/Application.h"
+#include "globals/Layout.h"
+#include "hosts/AnalyticsLog.h"
+#include "hosts/DesktopServices.h"
+#include "hosts/TraceWriter.h"
+#include "platform/core/Json.h"
+#include "platform/sdl/BrowserPage.h"
+#include "platform/sdl/SdlAssets.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlWebOpener.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace zuka {
+namespace {
+
+// The page packs the assets into this folder of the program's file system.
+constexpr const char* kAssetFolder = "/assets";
+
+WindowOptions windowFor(int width, int height) {
+  WindowOptions o;
+  o.width = width;
+  o.height = height;
+  return o;
+}
+
+// Everything the game needs, made at the first tap and kept for the page's lifetime.
+struct BrowserGame {
+  BrowserGame(int width, int height)
+      : window(windowFor(width, height), diagnostics),
+        director(window.frameSize()),
+        assets(kAssetFolder, diagnostics),
+        audio(kAssetFolder, diagnostics),
+        store(diagnostics),
+        web(diagnostics),
+        host("", clock, diagnostics),
+        app(director, {audio, store, web, clock, random, host, assets, diagnostics}, AppConfig{}) {}
+
+  StderrDiagnostics diagnostics;
+  SdlWindow window;
+  Director director;
+  SdlAssets assets;
+  SdlAudio audio;
+  BrowserSettingsStore store;
+  SdlWebOpener web;
+  SystemClock clock;
+  SystemRandom random;
+  AnalyticsLog host;  // analytics events go nowhere in the page
+  Application app;
+  std::string answer;  // the last reply of a debug hook, valid until the next call
+};
+
+BrowserGame* game = nullptr;  // lives until the page is closed
+
+}  // namespace
+}  // namespace zuka
+
+using zuka::game;
+
+// Starts the game in a frame of `width` x `height` page points (the page has sized the
+// canvas to it); 1 if it is running, 0 if the window could not open (the warning says
+// why). Only the first call starts anything.
+extern "C" EMSCRIPTEN_KEEPALIVE int zukaStart(int width, int height) {
+  if (game) return 1;
+  if (width <= 0 || height <= 0) return 0;
+  game = new zuka::BrowserGame(width, height);
+  if (!game->window.isOpen()) return 0;
+  game->assets.setKeepPixels(false);
+  game->assets.setTextScale(zuka::frameScaleFor(game->window.frameSize()));
+  game->window.setCallbacks({[] { game->app.applicationDidEnterBackground(); },
+                             [] { game->app.applicationWillEnterForeground(); }, nullptr,
+                             [] { game->audio.update(); }});
+  game->app.applicationDidFinishLaunching();
+  game->window.run(game->director);
+  return 1;
+}
+
+// Debug hooks for the page's tests, read-only: the state the headless runner's `dump`
+// writes, with the director's clock and whether the page is in the background, as one
+// JSON object ("{}" before the start) ...
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zukaState() {
+  if (!game) return "{}";
+  zuka::JsonWriter w;
+  w.beginObject()
+      .field("time", game->director.time())
+      .field("background", game->window.isInBackground())
+      .field("animating", game->director.isAnimating());
+  zuka::writeStateFields(w, game->director, game->app.values());
+  w.endObject();
+  game->answer = w.take();
+  return game->answer.c_str();
+}
+
+// ... and a world point as a pixel of the frame, "[x,y]" from its top left corner.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zukaFramePoint(float x, float y) {
+  if (!game) return "[]";
+  const zuka::Vec2 p = game->director.worldToFrame({x, y});
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "[%.2f,%.2f]", static_cast<double>(p.x), static_cast<double>(p.y));
+  game->answer = buf;
+  return game->answer.c_str();
+}
+
+// ... and what the frames have cost since the last reset (`reset` 1 starts again after
+// answering): {"frames","meanMs","worstMs","firstShownAtMs"}, times in milliseconds,
+// the first picture's on the page's clock (performance.now()).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zukaFrameCost(int reset) {
+  if (!game) return "{}";
+  const zuka::SdlWindow::FrameCost& c = game->window.frameCost();
+  zuka::JsonWriter w;
+  w.beginObject()
+      .field("frames", c.frames)
+      .field("meanMs", c.frames > 0 ? c.totalMs / c.frames : 0.0)
+      .field("worstMs", c.worstMs)
+      .field("firstShownAtMs", c.firstShownAtMs)
+      .endObject();
+  game->answer = w.take();
+  if (reset) game->window.resetFrameCost();
+  return game->answer.c_str();
+}
+
+int main() { return 0; }

@@ -1,0 +1,48 @@
+# The page: zuka.js and zuka.wasm from WebMain.cpp, the assets packed into zuka.data,
+# and the page's own files, all in <build>/site, ready to be served as they are.
+
+set(ZUKA_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+set(page_dir ${CMAKE_CURRENT_SOURCE_DIR}/web)
+
+add_executable(zuka WebMain.cpp)
+target_link_libraries(zuka PRIVATE zuka_hosts zuka_sdl PkgConfig::SDL2)
+zuka_warnings(zuka)
+set_target_properties(zuka PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${ZUKA_SITE_DIR})
+
+# SDL's browser audio calls these from JavaScript only, so the linker would drop them;
+# in a response file the dollar signs reach emcc as written.
+set(link_rsp ${CMAKE_CURRENT_BINARY_DIR}/zuka-link.rsp)
+file(WRITE ${link_rsp} "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]\n")
+
+file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${ZUKA_ASSET_DIR}/*)
+target_link_options(zuka PRIVATE
+  "@${link_rsp}"
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=67108864
+  "-sEXPORTED_FUNCTIONS=_main,_zukaStart,_zukaState,_zukaFramePoint,_zukaFrameCost,_zukaBrowserBack"
+  "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString"
+  -lidbfs.js
+  "SHELL:--pre-js ${page_dir}/pre.js"
+  "SHELL:--preload-file ${ZUKA_ASSET_DIR}@/assets")
+set_property(TARGET zuka APPEND PROPERTY LINK_DEPENDS ${page_dir}/pre.js ${asset_files})
+
+foreach(file index.html page.js sw.js manifest.webmanifest)
+  configure_file(${page_dir}/${file} ${ZUKA_SITE_DIR}/${file} COPYONLY)
+endforeach()
+configure_file(${ZUKA_ASSET_DIR}/zuka-icon.png ${ZUKA_SITE_DIR}/zuka-icon.png COPYONLY)
+
+# The page in headless Chromium (web/browser-test.js says what it checks), with
+# playwright-core from npm installed by web/build into ZUKA_WEB_NODE_MODULES.
+set(ZUKA_WEB_NODE_MODULES "" CACHE PATH "node_modules folder holding playwright-core, for the browser tests")
+find_program(ZUKA_CHROMIUM NAMES chromium chromium-browser)
+find_program(ZUKA_NODE node)
+if(ZUKA_WEB_NODE_MODULES AND ZUKA_CHROMIUM AND ZUKA_NODE)
+  add_test(NAME browser_page
+           COMMAND ${ZUKA_NODE} ${PROJECT_SOURCE_DIR}/web/browser-test.js --site ${ZUKA_SITE_DIR}
+                   --modules ${ZUKA_WEB_NODE_MODULES} --chromium ${ZUKA_CHROMIUM}
+                   --shots ${CMAKE_BINARY_DIR}/browser-shots)
+  set_tests_properties(browser_page PROPERTIES TIMEOUT 300)
+else()
+  message(WARNING "no chromium, node or playwright-core: the browser tests are not run")
+endif()

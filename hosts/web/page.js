@@ -1,0 +1,70 @@
+// The page around the game: the "tap to start" screen, the canvas sized to a portrait
+// frame, the back gesture, and the service worker that keeps the files for offline use.
+'use strict';
+
+(function () {
+  const canvas = document.getElementById('canvas');
+  const start = document.getElementById('start');
+  let frame = null; // the frame in page points, chosen at the first tap and kept
+
+  // A window at least as tall as wide is the frame; a wider one gets a phone-shaped
+  // frame of its full height.
+  function portraitFrame() {
+    const w = Math.max(1, Math.floor(window.innerWidth));
+    const h = Math.max(1, Math.floor(window.innerHeight));
+    return w <= h ? { width: w, height: h } : { width: Math.max(1, Math.round((h * 9) / 16)), height: h };
+  }
+
+  // The frame keeps its shape when the window changes: it is fitted in and centred.
+  function place() {
+    const scale = Math.min(window.innerWidth / frame.width, window.innerHeight / frame.height);
+    const w = frame.width * scale;
+    const h = frame.height * scale;
+    canvas.style.width = w + 'px';
+    canvas.style.height = h + 'px';
+    canvas.style.left = (window.innerWidth - w) / 2 + 'px';
+    canvas.style.top = (window.innerHeight - h) / 2 + 'px';
+  }
+
+  window.Module = {
+    canvas: canvas,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    postRun: [
+      () => {
+        start.disabled = false;
+      },
+    ],
+  };
+
+  start.addEventListener('click', () => {
+    if (start.disabled || frame) return;
+    frame = portraitFrame();
+    place();
+    // Called inside the tap, so the sound the game opens may play at once.
+    if (!Module.ccall('zukaStart', 'number', ['number', 'number'], [frame.width, frame.height])) {
+      console.error('zuka: the game could not start in this browser');
+      return;
+    }
+    start.hidden = true;
+    canvas.focus();
+    // One page of history of our own: the back gesture comes back to it as the back key.
+    history.pushState({ zuka: true }, '');
+  });
+
+  window.addEventListener('resize', () => {
+    if (frame) place();
+  });
+
+  window.addEventListener('popstate', () => {
+    if (!frame) return;
+    Module._zukaBrowserBack();
+    history.pushState({ zuka: true }, '');
+  });
+
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('zuka: offline use is not available (' + e + ')'));
+  }
+})();

@@ -1,0 +1,29 @@
+#include "platform/sdl/BrowserPage.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+namespace zuka {
+
+BrowserSettingsStore::BrowserSettingsStore(Diagnostics& diagnostics)
+    : FileSettingsStore(std::string(kBrowserStorageFolder) + "/settings.xml", diagnostics) {}
+
+void BrowserSettingsStore::flush() {
+  FileSettingsStore::flush();
+  EM_ASM({
+    if (Module.zukaPersist) Module.zukaPersist();
+  });
+}
+
+}  // namespace zuka
+
+// The page calls this when the browser's back gesture or button is used: it reaches the
+// game as the back key, through the window's events like any other key.
+extern "C" EMSCRIPTEN_KEEPALIVE void zukaBrowserBack() {
+  SDL_Event e{};
+  e.type = SDL_KEYUP;
+  e.key.state = SDL_RELEASED;
+  e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+  e.key.keysym.sym = SDLK_AC_BACK;
+  SDL_PushEvent(&e);
+}

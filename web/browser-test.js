@@ -1,0 +1,361 @@
+#!/usr/bin/env node
+// The browser build in headless Chromium, served by web/serve as a player would get it:
+// the page loads to its "tap to start" screen; a tap opens the sound and shows the
+// loading screen, then the menu; the play button opens a board; two matching cards are
+// turned face up; Escape and the browser's back gesture are the back key; the chosen
+// language survives a reload; once loaded, the page opens again with no network; and the
+// browser's console shows no error and the game no warning. What is on the screen is
+// checked by the pixels of screenshots; where things are comes from the page's debug
+// hooks (zukaState, zukaFramePoint).
+//
+//   node web/browser-test.js --site DIR --modules NODE_MODULES --chromium PATH [--shots DIR]
+'use strict';
+
+const { spawn } = require('child_process');
+const fs = require('fs');
+const path = require('path');
+
+function options() {
+  const o = { shots: null };
+  const argv = process.argv.slice(2);
+  for (let i = 0; i < argv.length; i += 2) o[argv[i].replace(/^--/, '')] = argv[i + 1];
+  for (const k of ['site', 'modules', 'chromium']) {
+    if (!o[k]) throw new Error(`--${k} is required`);
+  }
+  return o;
+}
+
+// web/serve on a free port; resolves to its address once it has printed it.
+function serve(site) {
+  const server = spawn('python3', [path.join(__dirname, 'serve'), site, '--port', '0'], {
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  return new Promise((resolve, reject) => {
+    let out = '';
+    server.stdout.on('data', (d) => {
+      out += d;
+      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\//);
+      if (m) resolve({ server, address: m[0] });
+    });
+    server.on('exit', (code) => reject(new Error(`web/serve ended with ${code}: ${out}`)));
+  });
+}
+
+// Launches Chromium the way the tests and the measurements both use it.
+async function launch(o) {
+  const { chromium } = require(path.join(path.resolve(o.modules), 'playwright-core'));
+  const args = ['--autoplay-policy=user-gesture-required', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+  // Root may not use Chromium's sandbox; the page is our own, served on the loopback address.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return chromium.launch({ executablePath: o.chromium, headless: true, args });
+}
+
+// A page of the game with its console watched: errors from the browser and warnings
+// from the game are kept in `problems`.
+async function openGame(context, address, problems) {
+  const page = await context.newPage();
+  page.on('console', (m) => {
+    const text = m.text();
+    if (m.type() === 'error' || /zuka: (warning|error)/.test(text)) problems.push(`${m.type()}: ${text}`);
+  });
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  await page.goto(address);
+  return page;
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Polls `test` until it gives a true value or `seconds` pass; the failure names `what`.
+async function waitFor(what, seconds, test) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const got = await test();
+    if (got) return got;
+    if (Date.now() > end) throw new Error(`${what} did not happen within ${seconds} s`);
+    await sleep(100);
+  }
+}
+
+class Game {
+  constructor(page, shots, name, touch = false) {
+    this.page = page;
+    this.shots = shots;
+    this.name = name;
+    this.touch = touch;
+    this.count = 0;
+  }
+
+  async ready() {
+    await this.page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout: 60000 });
+  }
+
+  async state() {
+    return JSON.parse(await this.page.evaluate(() => Module.ccall('zukaState', 'string', [], [])));
+  }
+
+  // A world point as a point of the page, through the frame and the canvas's place.
+  async pagePoint(x, y) {
+    return this.page.evaluate(
+      ([wx, wy]) => {
+        const [fx, fy] = JSON.parse(Module.ccall('zukaFramePoint', 'string', ['number', 'number'], [wx, wy]));
+        const canvas = document.getElementById('canvas');
+        const r = canvas.getBoundingClientRect();
+        return { x: r.left + (fx * r.width) / canvas.width, y: r.top + (fy * r.height) / canvas.height };
+      },
+      [x, y]
+    );
+  }
+
+  // A tap with the mouse, or with a finger on a touch screen.
+  async tap(x, y) {
+    const p = await this.pagePoint(x, y);
+    await this.tapPage(p.x, p.y);
+  }
+
+  async tapPage(x, y) {
+    if (this.touch) await this.page.touchscreen.tap(x, y);
+    else await this.page.mouse.click(x, y);
+  }
+
+  // From the tap-to-start screen to the menu, once its intro has played.
+  async startToMenu(menuDrawn) {
+    await this.ready();
+    await this.tapPage(...(await this.page.evaluate(() => [window.innerWidth / 2, window.innerHeight / 2])));
+    await waitFor('the menu after its intro', 30, async () => {
+      const s = await this.state();
+      return s.scene === 'MainScene' && !s.menu.introRunning;
+    });
+    return waitFor("the menu's strips", 10, () => menuDrawn(this));
+  }
+
+  // The colours of world points on the screen now, as [r, g, b] each; the screenshot is
+  // kept under `name`.
+  async colours(name, points) {
+    const at = [];
+    for (const [x, y] of points) at.push(await this.pagePoint(x, y));
+    return this.coloursAtPage(name, at);
+  }
+
+  async coloursAtPage(name, at) {
+    const png = await this.page.screenshot();
+    if (this.shots) {
+      const file = `${this.name}-${String(++this.count).padStart(2, '0')}-${name}.png`;
+      fs.writeFileSync(path.join(this.shots, file), png);
+    }
+    return this.page.evaluate(
+      async ([data, points]) => {
+        const blob = await (await fetch(`data:image/png;base64,${data}`)).blob();
+        const bitmap = await createImageBitmap(blob);
+        const c = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const g = c.getContext('2d');
+        g.drawImage(bitmap, 0, 0);
+        const scale = bitmap.width / window.innerWidth; // screenshots are in device pixels
+        const at = (v) => Math.round(v * scale);
+        return points.map((p) => Array.from(g.getImageData(at(p.x), at(p.y), 1, 1).data.slice(0, 3)));
+      },
+      [png.toString('base64'), at]
+    );
+  }
+}
+
+// The menu is drawn: its pairs strip is white beside its buttons, its backdrop is not.
+async function menuDrawnIn(game) {
+  const [strip, backdrop] = await game.colours('menu', [
+    [186, 600],
+    [615, 250],
+  ]);
+  return isWhite(strip) && !isWhite(backdrop);
+}
+
+const isWhite = ([r, g, b]) => Math.min(r, g, b) > 242;
+const isGreen = ([r, g, b]) => g - Math.max(r, b) > 50;
+const same = (a, b) => a.every((v, i) => Math.abs(v - b[i]) < 8);
+
+function check(ok, message) {
+  if (!ok) throw new Error(message);
+  console.log(`browser check: ${message}`);
+}
+
+async function run(o) {
+  if (o.shots) fs.mkdirSync(o.shots, { recursive: true });
+  const { server, address } = await serve(o.site);
+  const browser = await launch(o);
+  const problems = [];
+  try {
+    const context = await browser.newContext({ viewport: { width: 405, height: 720 }, deviceScaleFactor: 1 });
+    let page = await openGame(context, address, problems);
+    let game = new Game(page, o.shots, 'mouse');
+    await game.ready();
+    await sleep(500); // the play symbol brightens once the game has loaded
+    const [middle, corner] = await game.coloursAtPage('tap-to-start', [
+      { x: 140, y: 360 },
+      { x: 10, y: 10 },
+    ]);
+    check(isGreen(middle) && isWhite(corner), 'the page opens on its tap-to-start screen (a green play symbol on white)');
+    const audioBefore = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? 'open' : 'none'));
+    check(audioBefore === 'none', 'no sound is opened before the first tap');
+
+    await page.mouse.click(202, 360);
+    await waitFor('the loading screen', 10, async () => (await game.state()).scene === 'LoadingScreen');
+    const [loading] = await game.colours('loading', [[40, 1100]]);
+    check(isWhite(loading), "after the tap the loading screen's white is drawn");
+    const audio = await page.evaluate(() => Module.SDL2.audioContext.state);
+    check(audio === 'running', 'the audio context is running after the first tap');
+
+    // The intro's big play button, tapped to skip the rest of the intro.
+    await waitFor('the menu', 20, async () => (await game.state()).scene === 'MainScene');
+    await waitFor("the intro's play button", 10, async () => isGreen((await game.colours('intro', [[255, 340.8]]))[0]));
+    await game.tap(320, 340.8);
+    const menuDrawn = () => menuDrawnIn(game);
+    check(await waitFor("the menu's strips", 10, menuDrawn), "the menu's strips are drawn");
+
+    // A hidden page is the background: the game's clock stops until it is shown again.
+    const setHidden = (hidden) =>
+      page.evaluate((h) => {
+        Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+        Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, hidden);
+    await setHidden(true);
+    const hidden = await game.state();
+    await setHidden(false);
+    const shown = await game.state();
+    check(
+      hidden.background && !hidden.animating && !shown.background && shown.animating,
+      'a hidden page is the background (the game stands still); shown again, the foreground'
+    );
+
+    await game.tap(544, 511.2); // play
+    const board = await waitFor('a board', 10, async () => {
+      const s = await game.state();
+      return s.scene === 'GameScene' && s.game && s.game.cards.length > 0 && s;
+    });
+    const cards = board.game.cards;
+    // Beside each card's middle, where its back is green (the middle holds a white "?").
+    const beside = (c) => [c.x - 50, c.y];
+    const backs = await game.colours('board', cards.map(beside));
+    check(backs.every(isGreen), `the play button opened a board of ${cards.length} cards, all backs up`);
+
+    // Two cards of the same picture, tapped one after the other.
+    const first = cards[0];
+    const second = cards.find((c, i) => i > 0 && c.imageName === first.imageName);
+    await sleep(1200); // the cards are dealt with a short animation; taps wait for it
+    await game.tap(first.x, first.y);
+    await sleep(300);
+    await game.tap(second.x, second.y);
+    const found = await waitFor('the pair', 5, async () => {
+      const s = await game.state();
+      return s.game.pairsFound === 1 && s;
+    });
+    const faces = await game.colours('pair', [beside(first), beside(second)]);
+    check(
+      found.game.cards.filter((c) => c.showed === 1).length === 2 && faces.every((f) => !same(f, backs[0])),
+      'two matching cards are turned face up and counted as a pair'
+    );
+
+    await page.keyboard.press('Escape');
+    check(await waitFor('the menu after Escape', 10, menuDrawn), 'Escape is the back key: the menu is back');
+
+    await game.tap(544, 511.2);
+    await waitFor('a second board', 10, async () => (await game.state()).scene === 'GameScene');
+    await page.goBack();
+    check(await waitFor('the menu after going back', 10, menuDrawn), "the browser's back is the back key too");
+    check(page.url().startsWith(address), 'and the page stays open');
+
+    // The language, changed in the settings, then the page reloaded.
+    await sleep(1000);
+    await game.tap(585, 1081);
+    const settings = await waitFor('the settings', 10, async () => {
+      const s = await game.state();
+      return s.scene === 'SettingScene' && s.settings && s;
+    });
+    const other = settings.settings.language === 'polish' ? 'english' : 'polish';
+    await sleep(1000);
+    await game.tap(other === 'polish' ? 360 : 540, 707);
+    await waitFor('the language change', 5, async () => (await game.state()).globals.language === other);
+    await sleep(500); // the browser's storage is written in the background
+
+    await page.reload();
+    await game.ready();
+    await page.mouse.click(202, 360);
+    // The loading screen reads the stored language; the menu follows it.
+    const reloaded = await waitFor('the menu after the reload', 20, async () => {
+      const s = await game.state();
+      return s.scene === 'MainScene' && s;
+    });
+    check(reloaded.globals.language === other, `a reload keeps the language chosen (${other})`);
+
+    // Offline: the service worker answers from its copy.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    await page.reload();
+    await game.ready();
+    await page.mouse.click(202, 360);
+    await waitFor('the game offline', 10, async () => (await game.state()).scene === 'LoadingScreen');
+    check(true, 'with no network the page opens again from its kept copy');
+    await context.setOffline(false);
+
+    await context.close();
+
+    // A phone: a tall screen of two pixels a point, played by touch.
+    const phone = await browser.newContext({
+      viewport: { width: 360, height: 780 },
+      deviceScaleFactor: 2,
+      hasTouch: true,
+      isMobile: true,
+    });
+    page = await openGame(phone, address, problems);
+    game = new Game(page, o.shots, 'phone', true);
+    await game.startToMenu(menuDrawnIn);
+    const canvasSize = await page.evaluate(() => [canvas.width, canvas.height]);
+    check(canvasSize[0] === 720 && canvasSize[1] === 1560, `a 360x780 phone at 2x gets a 720x1560 frame`);
+    const diff = (await game.state()).globals.LongdeviceScaleYDiff;
+    await game.tap(544, 511.2 + 3 * diff); // the play button sits lower on a long screen
+    const phoneBoard = await waitFor('a board by touch', 10, async () => {
+      const s = await game.state();
+      return s.scene === 'GameScene' && s.game && s;
+    });
+    const phoneBacks = await game.colours('board', phoneBoard.game.cards.map((c) => [c.x - 50, c.y]));
+    check(
+      phoneBacks.every(isGreen) && phoneBoard.globals.LongdeviceScaleYDiff > 0,
+      'by touch the menu and a board work there, laid out for a long screen'
+    );
+    await phone.close();
+
+    // A wide window: the frame is phone-shaped, as tall as the window, in its middle.
+    const wide = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+    page = await openGame(wide, address, problems);
+    game = new Game(page, o.shots, 'wide');
+    await game.startToMenu(menuDrawnIn);
+    const place = await page.evaluate(() => {
+      const r = canvas.getBoundingClientRect();
+      return { width: canvas.width, height: canvas.height, left: r.left };
+    });
+    const [side] = await game.coloursAtPage('sides', [{ x: 100, y: 360 }]);
+    check(
+      place.width === 405 && place.height === 720 && Math.abs(place.left - 437.5) < 1 && side.every((v) => v < 20),
+      'a 1280x720 window shows a 405x720 frame in its middle, black beside it'
+    );
+    await wide.close();
+
+    check(problems.length === 0, `no error in the console${problems.length ? ':\n  ' + problems.join('\n  ') : ''}`);
+  } catch (e) {
+    if (problems.length) e.message += `\n  the console had:\n  ${problems.join('\n  ')}`;
+    throw e;
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+}
+
+module.exports = { serve, launch, openGame, Game, waitFor, sleep };
+
+if (require.main === module) {
+  run(options()).then(
+    () => console.log('browser check: all passed'),
+    (e) => {
+      console.error(`browser check failed: ${e.message}`);
+      process.exit(1);
+    }
+  );
+}
