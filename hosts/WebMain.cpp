@@ -8,11 +8,13 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Application.h"
 #include "globals/Layout.h"
 #include "hosts/AnalyticsLog.h"
+#include "hosts/DemoPlayer.h"
 #include "hosts/DesktopServices.h"
 #include "hosts/TraceWriter.h"
 #include "platform/core/Json.h"
@@ -58,6 +60,7 @@ struct BrowserGame {
   SystemRandom random;
   AnalyticsLog host;  // analytics events go nowhere in the page
   Application app;
+  std::optional<DemoPlayer> demo;
   std::string answer;  // the last reply of a debug hook, valid until the next call
 };
 
@@ -69,18 +72,23 @@ BrowserGame* game = nullptr;  // lives until the page is closed
 using zuka::game;
 
 // Starts the game in a frame of `width` x `height` page points (the page has sized the
-// canvas to it); 1 if it is running, 0 if the window could not open (the warning says
-// why). Only the first call starts anything.
-extern "C" EMSCRIPTEN_KEEPALIVE int zukaStart(int width, int height) {
+// canvas to it); with `demoSeed` 0 or above the demo plays it (the page's "?demo").
+// 1 if it is running, 0 if the window could not open (the warning says why). Only the
+// first call starts anything.
+extern "C" EMSCRIPTEN_KEEPALIVE int zukaStart(int width, int height, int demoSeed) {
   if (game) return 1;
   if (width <= 0 || height <= 0) return 0;
   game = new zuka::BrowserGame(width, height);
   if (!game->window.isOpen()) return 0;
   game->assets.setKeepPixels(false);
   game->assets.setTextScale(zuka::frameScaleFor(game->window.frameSize()));
+  if (demoSeed >= 0) game->demo.emplace(game->director, game->app.values(), static_cast<std::uint32_t>(demoSeed));
   game->window.setCallbacks({[] { game->app.applicationDidEnterBackground(); },
                              [] { game->app.applicationWillEnterForeground(); }, nullptr,
-                             [] { game->audio.update(); }});
+                             [] {
+                               game->audio.update();
+                               if (game->demo) game->demo->beforeFrame(game->director.time());
+                             }});
   game->app.applicationDidFinishLaunching();
   game->window.run(game->director);
   return 1;

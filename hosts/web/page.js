@@ -33,6 +33,7 @@
     postRun: [
       () => {
         start.disabled = false;
+        window.zukaReadyAt = performance.now();
       },
     ],
   };
@@ -41,8 +42,12 @@
     if (start.disabled || frame) return;
     frame = portraitFrame();
     place();
+    window.zukaTappedAt = performance.now();
+    // "?demo" (or "?demo=SEED") lets the game play itself.
+    const demo = new URLSearchParams(location.search).get('demo');
+    const seed = demo === null ? -1 : Math.max(0, parseInt(demo, 10) || 1);
     // Called inside the tap, so the sound the game opens may play at once.
-    if (!Module.ccall('zukaStart', 'number', ['number', 'number'], [frame.width, frame.height])) {
+    if (!Module.ccall('zukaStart', 'number', ['number', 'number', 'number'], [frame.width, frame.height, seed])) {
       console.error('zuka: the game could not start in this browser');
       return;
     }
