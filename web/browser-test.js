@@ -2,8 +2,8 @@
 // The browser build in headless Chromium, served by web/serve as a player would get it:
 // the page loads to its "tap to start" screen; a tap opens the sound and shows the
 // loading screen, then the menu; the play button opens a board; two matching cards are
-// turned face up; Escape and the browser's back gesture are the back key; the chosen
-// language survives a reload; once loaded, the page opens again with no network; and the
+// turned face up; Escape and the browser's back gesture are the back key; a link held
+// behind the parental gate opens its page in a new tab; the chosen language survives a reload; once loaded, the page opens again with no network; and the
 // browser's console shows no error and the game no warning. What is on the screen is
 // checked by the pixels of screenshots; where things are comes from the page's debug
 // hooks (zukaState, zukaFramePoint).
@@ -274,6 +274,20 @@ async function run(o) {
     await game.tap(other === 'polish' ? 360 : 540, 707);
     await waitFor('the language change', 5, async () => (await game.state()).globals.language === other);
     await sleep(500); // the browser's storage is written in the background
+
+    // The link to our other games, behind the parental gate: held until the gate fills,
+    // it opens the developer's store page in a new tab (answered here by a stand-in).
+    await context.route('https://play.google.com/**', (r) => r.fulfill({ body: 'store', contentType: 'text/plain' }));
+    const link = await game.pagePoint(320, 60);
+    const popup = page.waitForEvent('popup', { timeout: 5000 });
+    await page.mouse.move(link.x, link.y);
+    await page.mouse.down();
+    await sleep(1300);
+    await page.mouse.up();
+    const tab = await popup;
+    await tab.waitForLoadState();
+    check(tab.url().startsWith('https://play.google.com/'), `the held link to our other games opened ${tab.url()} in a new tab`);
+    await tab.close();
 
     await page.reload();
     await game.ready();

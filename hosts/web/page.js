@@ -43,11 +43,21 @@
     frame = portraitFrame();
     place();
     window.zukaTappedAt = performance.now();
-    // "?demo" (or "?demo=SEED") lets the game play itself.
-    const demo = new URLSearchParams(location.search).get('demo');
+    // "?demo" (or "?demo=SEED") lets the game play itself; "?pairs=N&theme=K" opens a
+    // board at once.
+    const query = new URLSearchParams(location.search);
+    const demo = query.get('demo');
     const seed = demo === null ? -1 : Math.max(0, parseInt(demo, 10) || 1);
+    const pairs = query.has('pairs') ? Number(query.get('pairs')) || -1 : 0;
+    const theme = Number(query.get('theme') || 0);
     // Called inside the tap, so the sound the game opens may play at once.
-    if (!Module.ccall('zukaStart', 'number', ['number', 'number', 'number'], [frame.width, frame.height, seed])) {
+    const started = Module.ccall(
+      'zukaStart',
+      'number',
+      ['number', 'number', 'number', 'number', 'number'],
+      [frame.width, frame.height, seed, pairs, Number.isInteger(theme) ? theme : -1]
+    );
+    if (!started) {
       console.error('zuka: the game could not start in this browser');
       return;
     }
