@@ -112,6 +112,23 @@ class Game {
     await this.tapPage(p.x, p.y);
   }
 
+  // Taps a world point until `test` (given the state) holds, again each second, as a
+  // player would when the screen was not yet taking taps (a fade, a dealing board, a slow
+  // machine); fails after `seconds`. Returns the state that passed.
+  async tapUntil(what, x, y, test, seconds = 15) {
+    const end = Date.now() + seconds * 1000;
+    for (;;) {
+      await this.tap(x, y);
+      const next = Math.min(end, Date.now() + 1000);
+      while (Date.now() < next) {
+        const s = await this.state();
+        if (test(s)) return s;
+        await sleep(100);
+      }
+      if (Date.now() >= end) throw new Error(`${what} did not happen within ${seconds} s of taps`);
+    }
+  }
+
   async tapPage(x, y) {
     if (this.touch) await this.page.touchscreen.tap(x, y);
     else await this.page.mouse.click(x, y);
@@ -186,7 +203,8 @@ async function run(o) {
     let page = await openGame(context, address, problems);
     let game = new Game(page, o.shots, 'mouse');
     await game.ready();
-    await sleep(500); // the play symbol brightens once the game has loaded
+    // The play symbol brightens once the game has loaded.
+    await page.waitForFunction(() => getComputedStyle(document.querySelector('#start svg')).opacity === '1');
     const [middle, corner] = await game.coloursAtPage('tap-to-start', [
       { x: 140, y: 360 },
       { x: 10, y: 10 },
@@ -225,66 +243,66 @@ async function run(o) {
       'a hidden page is the background (the game stands still); shown again, the foreground'
     );
 
-    await game.tap(544, 511.2); // play
-    const board = await waitFor('a board', 10, async () => {
+    const aBoard = (s) => s.scene === 'GameScene' && s.game && s.game.cards.length > 0;
+    await game.tapUntil('a board', 544, 511.2, aBoard); // the play button
+    const board = await waitFor('a board dealt', 10, async () => {
       const s = await game.state();
-      return s.scene === 'GameScene' && s.game && s.game.cards.length > 0 && s;
+      return aBoard(s) && s;
     });
     const cards = board.game.cards;
     // Beside each card's middle, where its back is green (the middle holds a white "?").
     const beside = (c) => [c.x - 50, c.y];
-    const backs = await game.colours('board', cards.map(beside));
-    check(backs.every(isGreen), `the play button opened a board of ${cards.length} cards, all backs up`);
+    const backs = await waitFor('every back drawn', 10, async () => {
+      const seen = await game.colours('board', cards.map(beside));
+      return seen.every(isGreen) && seen;
+    });
+    check(backs.length === cards.length, `the play button opened a board of ${cards.length} cards, all backs up`);
 
     // Two cards of the same picture, tapped one after the other.
     const first = cards[0];
     const second = cards.find((c, i) => i > 0 && c.imageName === first.imageName);
-    await sleep(1200); // the cards are dealt with a short animation; taps wait for it
-    await game.tap(first.x, first.y);
-    await sleep(300);
-    await game.tap(second.x, second.y);
-    const found = await waitFor('the pair', 5, async () => {
-      const s = await game.state();
-      return s.game.pairsFound === 1 && s;
-    });
-    const faces = await game.colours('pair', [beside(first), beside(second)]);
+    await game.tapUntil('the first card turning', first.x, first.y, (s) => s.game.cards[0].showed === 1);
+    const found = await game.tapUntil('the pair', second.x, second.y, (s) => s.game.pairsFound === 1);
+    // The second card turns over with an animation after it is counted.
+    const facesDrawn = await waitFor('both faces drawn', 10, async () =>
+      (await game.colours('pair', [beside(first), beside(second)])).every((f) => !same(f, backs[0]))
+    );
     check(
-      found.game.cards.filter((c) => c.showed === 1).length === 2 && faces.every((f) => !same(f, backs[0])),
+      found.game.cards.filter((c) => c.showed === 1).length === 2 && facesDrawn,
       'two matching cards are turned face up and counted as a pair'
     );
 
     await page.keyboard.press('Escape');
     check(await waitFor('the menu after Escape', 10, menuDrawn), 'Escape is the back key: the menu is back');
 
-    await game.tap(544, 511.2);
-    await waitFor('a second board', 10, async () => (await game.state()).scene === 'GameScene');
+    await game.tapUntil('a second board', 544, 511.2, aBoard);
     await page.goBack();
     check(await waitFor('the menu after going back', 10, menuDrawn), "the browser's back is the back key too");
     check(page.url().startsWith(address), 'and the page stays open');
 
     // The language, changed in the settings, then the page reloaded.
-    await sleep(1000);
-    await game.tap(585, 1081);
-    const settings = await waitFor('the settings', 10, async () => {
-      const s = await game.state();
-      return s.scene === 'SettingScene' && s.settings && s;
-    });
+    const settings = await game.tapUntil('the settings', 585, 1081, (s) => s.scene === 'SettingScene' && s.settings);
     const other = settings.settings.language === 'polish' ? 'english' : 'polish';
-    await sleep(1000);
-    await game.tap(other === 'polish' ? 360 : 540, 707);
-    await waitFor('the language change', 5, async () => (await game.state()).globals.language === other);
-    await sleep(500); // the browser's storage is written in the background
+    await game.tapUntil('the language change', other === 'polish' ? 360 : 540, 707, (s) => s.globals.language === other);
+    // The browser's storage is written in the background.
+    await waitFor('the settings stored in the browser', 10, () => page.evaluate(() => !Module.zukaPersisting()));
 
     // The link to our other games, behind the parental gate: held until the gate fills,
     // it opens the developer's store page in a new tab (answered here by a stand-in).
     await context.route('https://play.google.com/**', (r) => r.fulfill({ body: 'store', contentType: 'text/plain' }));
     const link = await game.pagePoint(320, 60);
-    const popup = page.waitForEvent('popup', { timeout: 5000 });
+    // A press during the language button's short input lock is not seen: press again.
+    const held = Date.now() + 15000;
     await page.mouse.move(link.x, link.y);
-    await page.mouse.down();
-    await sleep(1300);
+    for (;;) {
+      await page.mouse.down();
+      const gate = await waitFor('the gate', 1, async () => (await game.state()).settings.gateShown).catch(() => false);
+      if (gate) break;
+      await page.mouse.up();
+      if (Date.now() > held) throw new Error('the parental gate did not start within 15 s of presses');
+    }
+    const tab = await page.waitForEvent('popup', { timeout: 15000 });
     await page.mouse.up();
-    const tab = await popup;
     await tab.waitForLoadState();
     check(tab.url().startsWith('https://play.google.com/'), `the held link to our other games opened ${tab.url()} in a new tab`);
     await tab.close();
@@ -324,14 +342,17 @@ async function run(o) {
     const canvasSize = await page.evaluate(() => [canvas.width, canvas.height]);
     check(canvasSize[0] === 720 && canvasSize[1] === 1560, `a 360x780 phone at 2x gets a 720x1560 frame`);
     const diff = (await game.state()).globals.LongdeviceScaleYDiff;
-    await game.tap(544, 511.2 + 3 * diff); // the play button sits lower on a long screen
-    const phoneBoard = await waitFor('a board by touch', 10, async () => {
+    // The play button sits lower on a long screen.
+    await game.tapUntil('a board by touch', 544, 511.2 + 3 * diff, aBoard);
+    const phoneBoard = await waitFor('a board dealt by touch', 10, async () => {
       const s = await game.state();
-      return s.scene === 'GameScene' && s.game && s;
+      return aBoard(s) && s;
     });
-    const phoneBacks = await game.colours('board', phoneBoard.game.cards.map((c) => [c.x - 50, c.y]));
+    const phoneBacks = await waitFor('every back drawn on the phone', 10, async () =>
+      (await game.colours('board', phoneBoard.game.cards.map((c) => [c.x - 50, c.y]))).every(isGreen)
+    );
     check(
-      phoneBacks.every(isGreen) && phoneBoard.globals.LongdeviceScaleYDiff > 0,
+      phoneBacks && phoneBoard.globals.LongdeviceScaleYDiff > 0,
       'by touch the menu and a board work there, laid out for a long screen'
     );
     await phone.close();

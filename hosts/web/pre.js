@@ -30,4 +30,8 @@ Module.preRun.push(function () {
       }
     });
   };
+  // True while a write to the browser's storage is under way or waiting (for tests).
+  Module.zukaPersisting = function () {
+    return writing || again;
+  };
 })();
