@@ -1,12 +1,14 @@
 #!/usr/bin/env node
 // The browser build in headless Chromium, served by web/serve as a player would get it:
 // the page loads to its "tap to start" screen; a tap opens the sound and shows the
-// loading screen, then the menu; the play button opens a board; two matching cards are
-// turned face up; Escape and the browser's back gesture are the back key; a link held
-// behind the parental gate opens its page in a new tab; the chosen language survives a reload; once loaded, the page opens again with no network; and the
-// browser's console shows no error and the game no warning. What is on the screen is
-// checked by the pixels of screenshots; where things are comes from the page's debug
-// hooks (zukaState, zukaFramePoint).
+// loading screen, and sound comes out; then the menu; a hidden page is the background;
+// the play button opens a board; two matching cards are turned face up; Escape and the
+// browser's back gesture are the back key; a link held behind the parental gate opens
+// its page in a new tab; the chosen language survives a reload; once loaded, the page
+// opens again with no network; a phone played by touch and a wide window get their
+// frames; and the browser's console shows no error and the game no warning. What is on
+// the screen is checked by the pixels of screenshots; where things are comes from the
+// page's debug hooks (zukaState, zukaFramePoint).
 //
 //   node web/browser-test.js --site DIR --modules NODE_MODULES --chromium PATH [--shots DIR]
 'use strict';
@@ -48,6 +50,26 @@ async function launch(o) {
   // Root may not use Chromium's sandbox; the page is our own, served on the loopback address.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return chromium.launch({ executablePath: o.chromium, headless: true, args });
+}
+
+// Installed in a page before its scripts: SDL's audio fills the buffers of a script
+// processor; each buffer's loudest sample is kept in window.zukaLoudest, so a test hears
+// whether sound comes out.
+function listenToSound() {
+  window.zukaLoudest = 0;
+  const make = AudioContext.prototype.createScriptProcessor;
+  AudioContext.prototype.createScriptProcessor = function (...args) {
+    const node = make.apply(this, args);
+    let handler = null;
+    Object.defineProperty(node, 'onaudioprocess', { get: () => handler, set: (h) => (handler = h) });
+    node.addEventListener('audioprocess', (e) => {
+      if (handler) handler.call(node, e);
+      for (let c = 0; c < e.outputBuffer.numberOfChannels; ++c) {
+        for (const v of e.outputBuffer.getChannelData(c)) window.zukaLoudest = Math.max(window.zukaLoudest, Math.abs(v));
+      }
+    });
+    return node;
+  };
 }
 
 // A page of the game with its console watched: errors from the browser and warnings
@@ -200,6 +222,7 @@ async function run(o) {
   const problems = [];
   try {
     const context = await browser.newContext({ viewport: { width: 405, height: 720 }, deviceScaleFactor: 1 });
+    await context.addInitScript(listenToSound);
     let page = await openGame(context, address, problems);
     let game = new Game(page, o.shots, 'mouse');
     await game.ready();
@@ -219,6 +242,8 @@ async function run(o) {
     check(isWhite(loading), "after the tap the loading screen's white is drawn");
     const audio = await page.evaluate(() => Module.SDL2.audioContext.state);
     check(audio === 'running', 'the audio context is running after the first tap');
+    const loudest = await waitFor('sound', 10, () => page.evaluate(() => (window.zukaLoudest > 0.05 ? window.zukaLoudest : 0)));
+    check(loudest > 0.05, `and sound comes out (the studio's jingle, loudest sample ${loudest.toFixed(2)})`);
 
     // The intro's big play button, tapped to skip the rest of the intro.
     await waitFor('the menu', 20, async () => (await game.state()).scene === 'MainScene');
