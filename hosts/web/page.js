@@ -26,8 +26,16 @@
     canvas.style.top = (window.innerHeight - h) / 2 + 'px';
   }
 
+  // Emscripten reports the download as "Downloading data... (done/total)".
+  const progress = document.getElementById('progress');
+  function setStatus(text) {
+    const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
+    if (m && Number(m[2]) > 0) progress.style.strokeDashoffset = String(295.3 * (1 - Number(m[1]) / Number(m[2])));
+  }
+
   window.Module = {
     canvas: canvas,
+    setStatus: setStatus,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     postRun: [
