@@ -213,6 +213,7 @@ SdlWindow::SdlWindow(WindowOptions options, Diagnostics& diagnostics)
 #ifdef __EMSCRIPTEN__
   // The loop must exist before the renderer, which sets its timing; it idles until run().
   emscripten_set_main_loop_arg(&BrowserLoop::frame, this, 0, 0);
+  browserLoopSet_ = true;
 #endif
   const Uint32 wanted = SDL_RENDERER_ACCELERATED | (options_.vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u);
   SDL_Renderer* r = SDL_CreateRenderer(state->window, -1, wanted);
@@ -236,7 +237,7 @@ SdlWindow::SdlWindow(WindowOptions options, Diagnostics& diagnostics)
 
 SdlWindow::~SdlWindow() {
 #ifdef __EMSCRIPTEN__
-  if (state_) {
+  if (browserLoopSet_) {
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
     emscripten_cancel_main_loop();
   }

@@ -94,6 +94,7 @@ class SdlWindow {
   bool videoReady_ = false;
   bool quitting_ = false;
   bool background_ = false;
+  bool browserLoopSet_ = false;          // the page's frames call this window
   Director* browserDirector_ = nullptr;  // the director run() was given, in the browser
   double browserLastFrameMs_ = 0;
   FrameCost frameCost_;
