@@ -342,6 +342,23 @@ async function run(o) {
     });
     check(reloaded.globals.language === other, `a reload keeps the language chosen (${other})`);
 
+    // For a home screen: the manifest's icons are served at the sizes it names.
+    const icons = await page.evaluate(async () => {
+      const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+      const seen = [];
+      for (const icon of manifest.icons) {
+        const img = new Image();
+        img.src = new URL(icon.src, document.baseURI).href;
+        await img.decode();
+        seen.push(`${img.naturalWidth}x${img.naturalHeight}` === icon.sizes ? icon.sizes : `wrong ${icon.src}`);
+      }
+      return { name: manifest.name, display: manifest.display, seen };
+    });
+    check(
+      icons.name === 'Zuka' && icons.seen.join() === '192x192,512x512',
+      `the web app manifest names the game with icons of ${icons.seen.join(' and ')}`
+    );
+
     // Offline: the service worker answers from its copy.
     await page.evaluate(() => navigator.serviceWorker.ready);
     await context.setOffline(true);

@@ -257,8 +257,11 @@ const std::vector<std::string>& interfacePictureNames() {
       "MENU_KIDS.png",
       "MENU_GWIAZDA.png",
       "nic.png",
-      // the desktop's application icon (installed into the icon theme)
+      // the desktop's application icon (installed into the icon theme), and the web
+      // page's two
       "zuka-icon.png",
+      "zuka-icon-192.png",
+      "zuka-icon-512.png",
       // rate-us popup and hold gates
       "popup_v1.png",
       "rateusstar.png",

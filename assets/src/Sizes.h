@@ -64,6 +64,8 @@ inline constexpr Size titleKids{300, 120};
 inline constexpr Size titleStar{130, 130};
 // The desktop icon: the size the hicolor theme's 256x256 folder asks for.
 inline constexpr Size desktopIcon{256, 256};
+inline constexpr Size webIconSmall{192, 192};  // the web page's manifest asks for both
+inline constexpr Size webIconLarge{512, 512};
 
 // The gift star: body and inner star are squares centred on the same point
 // (the inner one is placed at the body's centre); eyes at (0.42 w, 0.55 h)

@@ -22,6 +22,24 @@ const Colour navy = hex(0x1A237E);
 
 std::unique_ptr<Canvas> canvas(Size s) { return std::make_unique<Canvas>(s.w, s.h); }
 
+// The application's icon at any square size: a face-up card with the game's happy star
+// on it, drawn on a 256-unit square.
+std::unique_ptr<Canvas> appIcon(Size s) {
+  auto c = canvas(s);
+  cairo_t* cr = c->cr();
+  cairo_save(cr);
+  cairo_scale(cr, s.w / 256.0, s.h / 256.0);
+  roundedRect(cr, 16, 8, 224, 240, 36);
+  cairo_set_source_rgb(cr, 0.73, 0.93, 0.9);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 10);
+  cairo_set_source_rgb(cr, 0.95, 0.55, 0.1);
+  cairo_stroke(cr);
+  drawHappyStar(cr, 128, 132, 92);
+  cairo_restore(cr);
+  return c;
+}
+
 // A round button with a darker rim and a soft top light.
 void roundButton(cairo_t* cr, double cx, double cy, double r, Colour c) {
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
@@ -373,20 +391,9 @@ const std::map<std::string, Maker>& makers() {
          return c;
        }},
       {"nic.png", [] { return canvas(sizes::titleHolder); }},
-      {"zuka-icon.png",
-       [] {
-         // A face-up card with the game's happy star on it.
-         auto c = canvas(sizes::desktopIcon);
-         cairo_t* cr = c->cr();
-         roundedRect(cr, 16, 8, 224, 240, 36);
-         cairo_set_source_rgb(cr, 0.73, 0.93, 0.9);
-         cairo_fill_preserve(cr);
-         cairo_set_line_width(cr, 10);
-         cairo_set_source_rgb(cr, 0.95, 0.55, 0.1);
-         cairo_stroke(cr);
-         drawHappyStar(cr, 128, 132, 92);
-         return c;
-       }},
+      {"zuka-icon.png", [] { return appIcon(sizes::desktopIcon); }},
+      {"zuka-icon-192.png", [] { return appIcon(sizes::webIconSmall); }},
+      {"zuka-icon-512.png", [] { return appIcon(sizes::webIconLarge); }},
       // Tinted by the game: white, with a light grey edge that tints darker.
       {"star.png",
        [] {

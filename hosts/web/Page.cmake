@@ -24,13 +24,17 @@ target_link_options(zuka PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString"
   -lidbfs.js
   "SHELL:--pre-js ${page_dir}/pre.js"
-  "SHELL:--preload-file ${ZUKA_ASSET_DIR}@/assets")
+  "SHELL:--preload-file ${ZUKA_ASSET_DIR}@/assets"
+  # The application icons are the page's own files, not the game's.
+  "SHELL:--exclude-file *zuka-icon*")
 set_property(TARGET zuka APPEND PROPERTY LINK_DEPENDS ${page_dir}/pre.js ${asset_files})
 
 foreach(file index.html page.js sw.js manifest.webmanifest)
   configure_file(${page_dir}/${file} ${ZUKA_SITE_DIR}/${file} COPYONLY)
 endforeach()
-configure_file(${ZUKA_ASSET_DIR}/zuka-icon.png ${ZUKA_SITE_DIR}/zuka-icon.png COPYONLY)
+foreach(icon zuka-icon-192.png zuka-icon-512.png)
+  configure_file(${ZUKA_ASSET_DIR}/${icon} ${ZUKA_SITE_DIR}/${icon} COPYONLY)
+endforeach()
 
 # The page in headless Chromium (web/browser-test.js says what it checks), with
 # playwright-core from npm installed by web/build into ZUKA_WEB_NODE_MODULES.

@@ -4,7 +4,8 @@
 'use strict';
 
 const CACHE = 'zuka';
-const FILES = ['./', 'index.html', 'page.js', 'zuka.js', 'zuka.wasm', 'zuka.data', 'manifest.webmanifest', 'zuka-icon.png'];
+const FILES = ['./', 'index.html', 'page.js', 'zuka.js', 'zuka.wasm', 'zuka.data', 'manifest.webmanifest', 'zuka-icon-192.png',
+  'zuka-icon-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(
