@@ -98,7 +98,7 @@ void Board::cardTouched(Vec2 point) {
 
 bool Board::isHit(const cardTab_struct& card, Vec2 point) const {
   if (card.showed != 0 || !card.cardBack || !card.cardBack->parent()) return false;
-  return card.cardBack->boundingBox().containsPoint(card.cardBack->parent()->convertToNodeSpace(point));
+  return card.cardBack->containsWorldPoint(point);
 }
 
 void Board::turnCard(cardTab_struct& card) {

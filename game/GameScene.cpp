@@ -4,6 +4,7 @@
 
 #include "bridge/HelperClass.h"
 #include "cards/Theme.h"
+#include "globals/ScreenTools.h"
 #include "platform/core/Action.h"
 #include "platform/core/Json.h"
 
@@ -132,8 +133,7 @@ void GameScene::initLevelLogic() {
 
 void GameScene::onTouchesBegan(const Touches& touches) {
   const Vec2 p = touches.back().location;
-  const Vec2 q = convertToNodeSpace(p);
-  if (backButton_->boundingBox().containsPoint(q) && backButton_->numberOfRunningActions() == 0) {
+  if (backButton_->containsWorldPoint(p) && backButton_->numberOfRunningActions() == 0) {
     // Once leaving, a lock taken now could outlast this scene, whose scheduler alone
     // would switch input on again: the menu would then never see a touch.
     if (leaving_) return;
@@ -153,21 +153,12 @@ void GameScene::onKeyReleased(Key key) {
 }
 
 void GameScene::lockInput(double seconds) {
-  ctx_.director.setInputEnabled(false);
-  Scheduler& s = scene()->scheduler();
-  s.unschedule(this, "setToucheOn");
-  s.scheduleOnce(
-      this, "setToucheOn", [this](float dt) { setToucheOn(dt); }, seconds);
+  lockInputFor(*this, ctx_.director, seconds, [this](float dt) { setToucheOn(dt); });
 }
 
 void GameScene::setToucheOn(float) { ctx_.director.setInputEnabled(true); }
 
-void GameScene::buttonClickAction(Sprite& button) {
-  if (button.numberOfRunningActions() > 0) return;
-  ctx_.services.audio.playEffect("common_menu_click.mp3");
-  const float sx = button.scaleX(), sy = button.scaleY();
-  button.runAction(act::sequence(act::scaleTo(0.2, 1.1f * sx, 1.1f * sy), act::scaleTo(0.2, sx, sy)));
-}
+void GameScene::buttonClickAction(Sprite& button) { popButton(button, ctx_.services.audio); }
 
 void GameScene::sendEvent(const char* event, const char* description) {
   const int theme = ctx_.values.currentThemeNumber;

@@ -129,7 +129,7 @@ void GameScene::flyAwayWithStar() {
 bool GameScene::giftStarTouched(Vec2 point) {
   if (!isGiftStarActive_ || !giftStar_) return false;
   const bool atRest = giftStarRestPosition_ != Vec2{0, 0} && giftStar_->position() == giftStarRestPosition_;
-  if (atRest && giftStar_->boundingBox().containsPoint(gameLayer_->convertToNodeSpace(point))) {
+  if (atRest && giftStar_->containsWorldPoint(point)) {
     giftStar_->stopAllActions();
     flyAwayWithStar();
   }

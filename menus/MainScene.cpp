@@ -1,6 +1,7 @@
 #include "menus/MainScene.h"
 
 #include "globals/AudioLevels.h"
+#include "globals/ScreenTools.h"
 #include "platform/core/Action.h"
 #include "platform/core/Json.h"
 
@@ -42,9 +43,7 @@ Node* addInnerBar(Node& bar, Color4B colour) {
 MainScene::MainScene(SceneContext& ctx) : Layer(ctx.director.visibleSize()), ctx_(ctx) {}
 
 Sprite* MainScene::addSprite(Node& parent, const std::string& file, int zOrder) {
-  auto* sprite = parent.addChild(std::make_unique<Sprite>(ctx_.services.assets.texture(file)), zOrder);
-  sprite->setName(file);
-  return sprite;
+  return addPicture(parent, ctx_.services.assets, file, zOrder);
 }
 
 float MainScene::sceneY(const Node& node) {
@@ -269,26 +268,12 @@ void MainScene::playMainMusic() {
 
 void MainScene::playMenuClickSound() { ctx_.services.audio.playEffect(kClickSound); }
 
-void MainScene::buttonClickAction(Sprite& button) {
-  if (button.numberOfRunningActions() > 0) return;
-  playMenuClickSound();
-  const float sx = button.scaleX(), sy = button.scaleY();
-  button.runAction(act::sequence(act::scaleTo(0.2, 1.1f * sx, 1.1f * sy), act::scaleTo(0.2, sx, sy)));
-}
+void MainScene::buttonClickAction(Sprite& button) { popButton(button, ctx_.services.audio); }
 
-bool MainScene::isClickSprite(const Sprite& sprite, Vec2 point) const {
-  const Node* parent = sprite.parent();
-  const Vec2 local = parent ? parent->convertToNodeSpace(point) : point;
-  return sprite.boundingBox().containsPoint(local);
-}
+bool MainScene::isClickSprite(const Sprite& sprite, Vec2 point) const { return sprite.containsWorldPoint(point); }
 
 void MainScene::setToucheOff(float delay) {
-  ctx_.director.setInputEnabled(false);
-  Scheduler& s = scene()->scheduler();
-  s.unschedule(this, "setToucheOn");
-  if (delay != 0)
-    s.scheduleOnce(
-        this, "setToucheOn", [this](float dt) { setToucheOn(dt); }, delay);
+  lockInputFor(*this, ctx_.director, delay, [this](float dt) { setToucheOn(dt); });
 }
 
 void MainScene::setToucheOn(float) { ctx_.director.setInputEnabled(true); }

@@ -4,6 +4,7 @@
 
 #include "bridge/HelperClass.h"
 #include "globals/AudioLevels.h"
+#include "globals/ScreenTools.h"
 #include "platform/core/Action.h"
 #include "platform/core/Json.h"
 
@@ -15,11 +16,7 @@ constexpr Color3B kBlack{0, 0, 0};
 constexpr int kTopLevel = 8;  // sliders end at 0.8
 constexpr double kInputLock = 0.4;
 
-// True when the scene point lies inside the node's box in its parent's space.
-bool isClickSprite(const Node& node, Vec2 point) {
-  const Node* parent = node.parent();
-  return node.boundingBox().containsPoint(parent ? parent->convertToNodeSpace(point) : point);
-}
+bool isClickSprite(const Node& node, Vec2 point) { return node.containsWorldPoint(point); }
 
 bool isIdle(const Node& node) { return node.numberOfRunningActions() == 0; }
 
@@ -32,9 +29,7 @@ float sliderLevel(const Slider& slider) { return static_cast<float>(slider.perce
 SettingScene::SettingScene(SceneContext& ctx) : Layer(ctx.director.visibleSize()), ctx_(ctx) {}
 
 Sprite* SettingScene::addSprite(Node& parent, const std::string& file, int zOrder) {
-  auto* s = parent.addChild(std::make_unique<Sprite>(ctx_.services.assets.texture(file)), zOrder);
-  s->setName(file);
-  return s;
+  return addPicture(parent, ctx_.services.assets, file, zOrder);
 }
 
 Label* SettingScene::addLabel(Node& parent, const std::string& text, float pointSize) {
@@ -219,11 +214,7 @@ void SettingScene::lockInput(double seconds) {
   // While the fade out runs, a lock could outlast this scene and its scheduler, the only
   // one that would switch input on again; the menu coming in would never see a touch.
   if (isLeaving_) return;
-  ctx_.director.setInputEnabled(false);
-  Scheduler& s = scene()->scheduler();
-  s.unschedule(this, "setToucheOn");
-  s.scheduleOnce(
-      this, "setToucheOn", [this](float dt) { setToucheOn(dt); }, seconds);
+  lockInputFor(*this, ctx_.director, seconds, [this](float dt) { setToucheOn(dt); });
 }
 
 void SettingScene::setToucheOn(float) { ctx_.director.setInputEnabled(true); }
@@ -245,12 +236,7 @@ void SettingScene::onKeyReleased(Key key) {
   goToLevel();
 }
 
-void SettingScene::buttonClickAction(Node& button) {
-  if (!isIdle(button)) return;
-  ctx_.services.audio.playEffect("common_menu_click.mp3");
-  const float sx = button.scaleX(), sy = button.scaleY();
-  button.runAction(act::sequence(act::scaleTo(0.2, 1.1f * sx, 1.1f * sy), act::scaleTo(0.2, sx, sy)));
-}
+void SettingScene::buttonClickAction(Node& button) { popButton(button, ctx_.services.audio); }
 
 void SettingScene::chooseLanguage(Sprite& button, const char* language) {
   lockInput(kInputLock);

@@ -94,6 +94,10 @@ Rect Node::boundingBox() const {
   return transformRect(Rect{0, 0, contentSize_.width, contentSize_.height}, nodeToParentTransform());
 }
 
+bool Node::containsWorldPoint(Vec2 world) const {
+  return boundingBox().containsPoint(parent_ ? parent_->convertToNodeSpace(world) : world);
+}
+
 bool Node::isShownInTree() const {
   for (const Node* n = this; n; n = n->parent_)
     if (!n->visible_) return false;

@@ -84,6 +84,9 @@ class Node {
   Vec2 convertToWorldSpace(Vec2 local) const;
   // The content rectangle in the parent's space, after scale and rotation.
   Rect boundingBox() const;
+  // True when the world point lies inside boundingBox(), in the parent's space (the
+  // point as it is for a node without a parent): how a touch hits this node.
+  bool containsWorldPoint(Vec2 world) const;
   // True when this node and all its ancestors are visible.
   bool isShownInTree() const;
 

@@ -49,6 +49,13 @@ TEST(NodeTest, WorldConversionsThroughATransformedChain) {
   const Vec2 expected{200 + (10 - 25) * 0.5f, 300 - (20 - 50) * 2.0f};
   expectNear(world, expected);
   expectNear(child->convertToNodeSpace(world), {5, 5});
+
+  // A touch hits the child where the child is drawn, not where its box would be
+  // without the parent's turn and scale.
+  EXPECT_TRUE(child->containsWorldPoint(world));
+  EXPECT_FALSE(child->containsWorldPoint({world.x + 8, world.y}));  // 16 along the parent's y: outside
+  EXPECT_FALSE(child->containsWorldPoint({20 + 5, 10 + 5}));
+  EXPECT_TRUE(sized({10, 10})->containsWorldPoint({5, 5}));  // no parent: the point as it is
 }
 
 TEST(NodeTest, BoundingBoxIsInTheParentsSpace) {
