@@ -151,22 +151,24 @@ void Board::turnCard(cardTab_struct& card) {
   }
 }
 
-void Board::flipOpen(cardTab_struct& card, std::vector<ActionPtr> followUps) {
+namespace {
+// A card's turn, run on `shown`: it narrows to nothing, then `hidden` widens back to the
+// card's scale, then `followUps` run.
+void turnOver(Node& shown, Node& hidden, float cardScale, std::vector<ActionPtr> followUps) {
   std::vector<ActionPtr> steps;
   steps.push_back(act::easeIn(kFlipEaseRate, act::scaleTo(kHalfFlip, 0, cardScale)));
-  steps.push_back(
-      act::targeted(*card.cardFront, act::easeOut(kFlipEaseRate, act::scaleTo(kHalfFlip, cardScale, cardScale))));
+  steps.push_back(act::targeted(hidden, act::easeOut(kFlipEaseRate, act::scaleTo(kHalfFlip, cardScale, cardScale))));
   for (ActionPtr& a : followUps) steps.push_back(std::move(a));
-  card.cardBack->runAction(std::make_unique<Sequence>(std::move(steps)));
+  shown.runAction(std::make_unique<Sequence>(std::move(steps)));
+}
+}  // namespace
+
+void Board::flipOpen(cardTab_struct& card, std::vector<ActionPtr> followUps) {
+  turnOver(*card.cardBack, *card.cardFront, cardScale, std::move(followUps));
 }
 
 void Board::flipBack(cardTab_struct& card, std::vector<ActionPtr> followUps) {
-  std::vector<ActionPtr> steps;
-  steps.push_back(act::easeIn(kFlipEaseRate, act::scaleTo(kHalfFlip, 0, cardScale)));
-  steps.push_back(
-      act::targeted(*card.cardBack, act::easeOut(kFlipEaseRate, act::scaleTo(kHalfFlip, cardScale, cardScale))));
-  for (ActionPtr& a : followUps) steps.push_back(std::move(a));
-  card.cardFront->runAction(std::make_unique<Sequence>(std::move(steps)));
+  turnOver(*card.cardFront, *card.cardBack, cardScale, std::move(followUps));
 }
 
 void Board::stopCard(cardTab_struct& card) {
