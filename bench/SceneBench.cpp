@@ -67,16 +67,21 @@ void runMoment(benchmark::State& state, const Moment& moment) {
   state.counters["quads"] = static_cast<double>(quads);
 }
 
-// An 18-pair board, dealt, with three pairs' bursts (nine stars) in flight and the gift
-// star growing.
+// The busiest board: 18 pairs, dealt, with three pairs' bursts (nine stars) just sent
+// and the gift star starting to grow.
+void openBusiestBoard(testing::ScreenBed& bed) {
+  bed.values.currentPairsNumber = 18;
+  bed.values.currentThemeNumber = 0;
+  auto* game = bed.open<GameScene>();
+  bed.h.stepSeconds(3);
+  for (int i = 0; i < 3; ++i) game->showStars();
+  game->addGiftStar();
+}
+
+// The busiest board's frames, the stars in flight.
 void BM_GameBoardStarsAndGiftStar(benchmark::State& state) {
   runMoment(state, {[](testing::ScreenBed& bed) {
-                      bed.values.currentPairsNumber = 18;
-                      bed.values.currentThemeNumber = 0;
-                      auto* game = bed.open<GameScene>();
-                      bed.h.stepSeconds(3);
-                      for (int i = 0; i < 3; ++i) game->showStars();
-                      game->addGiftStar();
+                      openBusiestBoard(bed);
                       bed.h.stepFrames(2);
                     },
                     nullptr});
@@ -95,20 +100,23 @@ void BM_MenuIntroStarBurstAndStrips(benchmark::State& state) {
                     nullptr});
 }
 
+// The middle of the sound slider's knob on the settings screen, in the world.
+Vec2 soundKnobCentre(const SettingScene& settings) {
+  const Sprite& knob = settings.soundSlider()->knob();
+  const Size s = knob.contentSize();
+  return knob.convertToWorldSpace({s.width / 2, s.height / 2});
+}
+
 // The settings with the sound slider's knob dragged along, a little every frame.
 void BM_SettingsSliderMoving(benchmark::State& state) {
   runMoment(state, {[](testing::ScreenBed& bed) {
                       auto* settings = bed.open<SettingScene>();
                       bed.h.stepSeconds(1);
-                      Sprite& knob = settings->soundSlider()->knob();
-                      const Size s = knob.contentSize();
-                      bed.h.press(knob.convertToWorldSpace({s.width / 2, s.height / 2}));
+                      bed.h.press(soundKnobCentre(*settings));
                     },
                     [](testing::ScreenBed& bed, int frame) {
                       auto* settings = dynamic_cast<SettingScene*>(bed.h.director.runningScene()->screen());
-                      const Sprite& knob = settings->soundSlider()->knob();
-                      const Size s = knob.contentSize();
-                      const Vec2 at = knob.convertToWorldSpace({s.width / 2, s.height / 2});
+                      const Vec2 at = soundKnobCentre(*settings);
                       bed.h.moveTo({at.x + (frame < kWindow / 2 ? 4.0f : -4.0f), at.y});
                     }});
 }
@@ -162,11 +170,7 @@ void BM_NewGameScene18Pairs(benchmark::State& state) {
 // renderer), as a full redraw would; the window redraws only what changed.
 void BM_RenderGameBoardFrameWhole(benchmark::State& state) {
   auto bed = newBed();
-  bed->values.currentPairsNumber = 18;
-  auto* game = bed->open<GameScene>();
-  bed->h.stepSeconds(3);
-  for (int i = 0; i < 3; ++i) game->showStars();
-  game->addGiftStar();
+  openBusiestBoard(*bed);
   bed->h.stepSeconds(0.3);
   DrawList list;
   bed->h.director.buildDrawList(list);

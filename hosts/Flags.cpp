@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "cards/Theme.h"
 #include "platform/core/NumberText.h"
 
 namespace zuka {
@@ -24,6 +25,9 @@ bool parseSize(const std::string& s, Size& out) {
 }
 
 }  // namespace
+
+bool isPairsChoice(int pairs) { return pairs >= 2 && pairs <= 18 && pairs % 2 == 0; }
+bool isThemeChoice(int theme) { return theme >= 0 && theme < kThemeCount; }
 
 std::optional<Options> parseFlags(const std::vector<std::string>& args, std::string& error) {
   Options o;
@@ -106,11 +110,11 @@ std::optional<Options> parseFlags(const std::vector<std::string>& args, std::str
       int n = -1;
       const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
       const bool whole = r.ec == std::errc() && r.ptr == v.data() + v.size();
-      if (a == "--pairs" && (!whole || n < 2 || n > 18 || n % 2 != 0)) {
+      if (a == "--pairs" && (!whole || !isPairsChoice(n))) {
         error = "--pairs takes 2, 4, 6, ..., 18, not \"" + v + "\"";
         return std::nullopt;
       }
-      if (a == "--theme" && (!whole || n < 0 || n > 4)) {
+      if (a == "--theme" && (!whole || !isThemeChoice(n))) {
         error = "--theme takes 0 (nature), 1 (numbers), 2 (food), 3 (mechanics) or 4 (flags), not \"" + v + "\"";
         return std::nullopt;
       }

@@ -37,6 +37,11 @@ struct Options {
 // an unknown flag, a missing value or a bad one.
 std::optional<Options> parseFlags(const std::vector<std::string>& args, std::string& error);
 
+// The boards the menu offers, which a board opened at once must be one of: 2, 4, ...,
+// 18 pairs, and themes 0 to 4.
+bool isPairsChoice(int pairs);
+bool isThemeChoice(int theme);
+
 // The text of `zuka --help`.
 std::string usage();
 

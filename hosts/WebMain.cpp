@@ -16,6 +16,7 @@
 #include "hosts/AnalyticsLog.h"
 #include "hosts/DemoPlayer.h"
 #include "hosts/DesktopServices.h"
+#include "hosts/Flags.h"
 #include "hosts/TraceWriter.h"
 #include "platform/core/Json.h"
 #include "platform/sdl/BrowserPage.h"
@@ -75,16 +76,17 @@ using zuka::game;
 // canvas to it); with `demoSeed` 0 or above the demo plays it (the page's "?demo"); with
 // `pairs` above 0 it opens a board of that many pairs of theme `theme` at once, as
 // `--start game` does (the page's "?pairs=N&theme=K"). 1 if it is running, 0 if the
-// window could not open (the warning says why). Only the first call starts anything.
+// window could not open (the warning says why). Only the first call starts anything;
+// later ones say how it went.
 extern "C" EMSCRIPTEN_KEEPALIVE int zukaStart(int width, int height, int demoSeed, int pairs, int theme) {
-  if (game) return 1;
+  if (game) return game->window.isOpen() ? 1 : 0;
   if (width <= 0 || height <= 0) return 0;
   game = new zuka::BrowserGame(width, height);
   if (!game->window.isOpen()) return 0;
   game->assets.setKeepPixels(false);
   game->assets.setTextScale(zuka::frameScaleFor(game->window.frameSize()));
   if (pairs != 0) {
-    if (pairs >= 2 && pairs <= 18 && pairs % 2 == 0 && theme >= 0 && theme <= 4) {
+    if (zuka::isPairsChoice(pairs) && zuka::isThemeChoice(theme)) {
       game->app.startWithBoard(pairs, theme);
     } else {
       game->diagnostics.warn("a board needs pairs=2, 4, ..., 18 and theme=0 to 4; the menu opens instead");

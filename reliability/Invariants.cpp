@@ -19,10 +19,7 @@ constexpr double kLongestLock = 0.6;
 constexpr double kHoldSeconds = 0.9;
 constexpr double kSlack = 1e-6;
 
-bool hits(const Node* node, Vec2 world) {
-  if (!node || !node->parent()) return false;
-  return node->boundingBox().containsPoint(node->parent()->convertToNodeSpace(world));
-}
+bool hits(const Node* node, Vec2 world) { return node && node->parent() && node->containsWorldPoint(world); }
 
 bool still(const cardTab_struct& c) {
   return c.cardBack->numberOfRunningActions() == 0 && c.cardFront->numberOfRunningActions() == 0;

@@ -206,6 +206,22 @@ async function menuDrawnIn(game) {
   return isWhite(strip) && !isWhite(backdrop);
 }
 
+const aBoard = (s) => s.scene === 'GameScene' && s.game && s.game.cards.length > 0;
+// Beside a card's middle, where its back is green (the middle holds a white "?").
+const beside = (c) => [c.x - 50, c.y];
+
+// Taps the menu's play button (at world height `playY`) until a board is dealt, then
+// waits for every card's back to be drawn: the board's state and the colours seen
+// beside its cards.
+async function openBoard(game, what, playY) {
+  const board = await game.tapUntil(what, 544, playY, aBoard);
+  const backs = await waitFor(`every back drawn on ${what}`, 10, async () => {
+    const seen = await game.colours('board', board.game.cards.map(beside));
+    return seen.every(isGreen) && seen;
+  });
+  return { board, backs };
+}
+
 const isWhite = ([r, g, b]) => Math.min(r, g, b) > 242;
 const isGreen = ([r, g, b]) => g - Math.max(r, b) > 50;
 const same = (a, b) => a.every((v, i) => Math.abs(v - b[i]) < 8);
@@ -268,19 +284,8 @@ async function run(o) {
       'a hidden page is the background (the game stands still); shown again, the foreground'
     );
 
-    const aBoard = (s) => s.scene === 'GameScene' && s.game && s.game.cards.length > 0;
-    await game.tapUntil('a board', 544, 511.2, aBoard); // the play button
-    const board = await waitFor('a board dealt', 10, async () => {
-      const s = await game.state();
-      return aBoard(s) && s;
-    });
+    const { board, backs } = await openBoard(game, 'a board', 511.2);
     const cards = board.game.cards;
-    // Beside each card's middle, where its back is green (the middle holds a white "?").
-    const beside = (c) => [c.x - 50, c.y];
-    const backs = await waitFor('every back drawn', 10, async () => {
-      const seen = await game.colours('board', cards.map(beside));
-      return seen.every(isGreen) && seen;
-    });
     check(backs.length === cards.length, `the play button opened a board of ${cards.length} cards, all backs up`);
 
     // Two cards of the same picture, tapped one after the other.
@@ -385,14 +390,7 @@ async function run(o) {
     check(canvasSize[0] === 720 && canvasSize[1] === 1560, `a 360x780 phone at 2x gets a 720x1560 frame`);
     const diff = (await game.state()).globals.LongdeviceScaleYDiff;
     // The play button sits lower on a long screen.
-    await game.tapUntil('a board by touch', 544, 511.2 + 3 * diff, aBoard);
-    const phoneBoard = await waitFor('a board dealt by touch', 10, async () => {
-      const s = await game.state();
-      return aBoard(s) && s;
-    });
-    const phoneBacks = await waitFor('every back drawn on the phone', 10, async () =>
-      (await game.colours('board', phoneBoard.game.cards.map((c) => [c.x - 50, c.y]))).every(isGreen)
-    );
+    const { board: phoneBoard, backs: phoneBacks } = await openBoard(game, 'a board by touch', 511.2 + 3 * diff);
     check(
       phoneBacks && phoneBoard.globals.LongdeviceScaleYDiff > 0,
       'by touch the menu and a board work there, laid out for a long screen'

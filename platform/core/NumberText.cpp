@@ -29,11 +29,10 @@ std::string shortest(F v, F (*read)(const char*, char**)) {
   char sci[64];
   // The fewest significant digits that read back to the same value...
   int digits = 1;
-  for (; digits < 17; ++digits) {
+  for (;; ++digits) {
     std::snprintf(sci, sizeof sci, "%.*e", digits - 1, static_cast<double>(v));
-    if (read(sci, nullptr) == v) break;
+    if (digits == 17 || read(sci, nullptr) == v) break;
   }
-  std::snprintf(sci, sizeof sci, "%.*e", digits - 1, static_cast<double>(v));
   // ... written plain or with an exponent, whichever is shorter (plain on a tie).
   const char* e = std::strchr(sci, 'e');
   const int exponent = e ? std::atoi(e + 1) : 0;

@@ -3,6 +3,8 @@
 // only needs its size. Sizes are in design units, which equal the picture's pixels for
 // loaded files and pixels divided by the text scale for rendered text.
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,7 +15,7 @@ namespace zuka {
 class Texture {
  public:
   Texture(std::string name, Size size, bool placeholder = false)
-      : name_(std::move(name)), size_(size), placeholder_(placeholder) {}
+      : name_(std::move(name)), size_(size), placeholder_(placeholder), serial_(nextSerial()) {}
   virtual ~Texture() = default;
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -22,11 +24,20 @@ class Texture {
   Size size() const { return size_; }
   // True when the file could not be loaded and this stands in for it.
   bool isPlaceholder() const { return placeholder_; }
+  // Unique to this texture for the life of the process, where its address is not: a
+  // texture made after another is freed may take that one's address.
+  std::uint64_t serial() const { return serial_; }
 
  private:
+  static std::uint64_t nextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+  }
+
   std::string name_;
   Size size_;
   bool placeholder_;
+  std::uint64_t serial_;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

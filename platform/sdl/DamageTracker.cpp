@@ -2,26 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace zuka {
 
 namespace {
 
-bool sameQuad(const DrawQuad& a, std::size_t aName, const DrawQuad& b, std::size_t bName) {
-  if (a.texture != b.texture || aName != bName) return false;
+bool sameQuad(const DrawQuad& a, std::uint64_t aSerial, const DrawQuad& b, std::uint64_t bSerial) {
+  if (aSerial != bSerial) return false;
   for (int i = 0; i < 4; ++i) {
     const DrawVertex& p = a.v[i];
     const DrawVertex& q = b.v[i];
     if (p.position != q.position || p.uv != q.uv || p.color != q.color) return false;
   }
   return true;
-}
-
-PixelRect unite(const PixelRect& a, const PixelRect& b) {
-  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace
@@ -47,16 +40,14 @@ void DamageTracker::reportFull() {
 
 void DamageTracker::add(PixelRect r) {
   // Clipped to the picture: what lies outside is never drawn.
-  const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
-  const int x1 = std::min(r.x + r.w, width_), y1 = std::min(r.y + r.h, height_);
-  if (x1 <= x0 || y1 <= y0) return;
-  r = {x0, y0, x1 - x0, y1 - y0};
+  r = r.clippedTo(width_, height_);
+  if (r.empty()) return;
   // Overlapping rectangles become one, so no pixel is drawn twice in a frame.
   for (bool merged = true; merged;) {
     merged = false;
     for (std::size_t i = 0; i < rects_.size(); ++i) {
       if (!rects_[i].intersects(r)) continue;
-      r = unite(r, rects_[i]);
+      r = r.united(rects_[i]);
       rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
       merged = true;
       break;
@@ -70,11 +61,11 @@ const std::vector<PixelRect>& DamageTracker::update(const DrawList& list, const 
   rects_.clear();
   full_ = false;
   // A label's new text may be rendered into a texture at the address its old one had;
-  // the name (its text) tells them apart.
-  names_.resize(list.quads.size());
+  // the serial tells them apart.
+  serials_.resize(list.quads.size());
   for (std::size_t i = 0; i < list.quads.size(); ++i) {
     const Texture* t = list.quads[i].texture;
-    names_[i] = t ? std::hash<std::string>{}(t->name()) : 0;
+    serials_[i] = t ? t->serial() : 0;
   }
   const bool sameView = valid_ && width == width_ && height == height_ && mapping.origin == mapping_.origin &&
                         mapping.scale == mapping_.scale && list.clearColor == previous_.clearColor &&
@@ -86,8 +77,9 @@ const std::vector<PixelRect>& DamageTracker::update(const DrawList& list, const 
     reportFull();
   } else {
     const std::vector<DrawQuad>& was = previous_.quads;
-    const std::vector<std::size_t>& wasNames = previousNames_;
-    auto same = [&](std::size_t i, std::size_t j) { return sameQuad(was[i], wasNames[i], list.quads[j], names_[j]); };
+    auto same = [&](std::size_t i, std::size_t j) {
+      return sameQuad(was[i], previousSerials_[i], list.quads[j], serials_[j]);
+    };
     const std::vector<DrawQuad>& now = list.quads;
     // What stayed in place at both ends is skipped; in between, equal counts are compared
     // pair by pair (things moved), unequal ones are all damage (things came or went).
@@ -114,7 +106,7 @@ const std::vector<PixelRect>& DamageTracker::update(const DrawList& list, const 
   previous_.clearColor = list.clearColor;
   previous_.visibleSize = list.visibleSize;
   previous_.quads.assign(list.quads.begin(), list.quads.end());
-  previousNames_.swap(names_);
+  previousSerials_.swap(serials_);
   valid_ = true;
   return rects_;
 }

@@ -7,6 +7,8 @@
 // pixel, since rasterising a quad may reach a pixel past its exact bounds. Pure logic,
 // no SDL: the window and the tests share it. Frame-loop thread only.
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/DrawList.h"
@@ -20,6 +22,19 @@ struct PixelRect {
   bool empty() const { return w <= 0 || h <= 0; }
   bool intersects(const PixelRect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
   bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+  bool contains(const PixelRect& o) const { return o.x >= x && o.y >= y && o.x + o.w <= x + w && o.y + o.h <= y + h; }
+  // The smallest rectangle holding both.
+  PixelRect united(const PixelRect& o) const {
+    const int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+    const int x1 = std::max(x + w, o.x + o.w), y1 = std::max(y + h, o.y + o.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
+  // The part inside a `width` x `height` picture (empty when none is).
+  PixelRect clippedTo(int width, int height) const {
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + w, width), y1 = std::min(y + h, height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  }
   bool operator==(const PixelRect&) const = default;
 };
 
@@ -46,10 +61,10 @@ class DamageTracker {
   void reportFull();
 
   DrawList previous_;
-  // The names of the previous list's textures, hashed while they were alive: a texture
+  // The serials of the previous list's textures, read while they were alive: a texture
   // made at a freed one's address is told apart by them.
-  std::vector<std::size_t> previousNames_;
-  std::vector<std::size_t> names_;
+  std::vector<std::uint64_t> previousSerials_;
+  std::vector<std::uint64_t> serials_;
   ViewMapping mapping_;
   int width_ = 0, height_ = 0;
   bool valid_ = false;

@@ -16,23 +16,6 @@ bool evenColour(const DrawQuad& q) {
 // Relative to the edges' lengths, so that big and small quads are judged alike.
 bool nearlyZero(float value, float scale) { return std::fabs(value) <= 1e-4f * scale; }
 
-bool contains(const PixelRect& outer, const PixelRect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
-}
-
-PixelRect unite(const PixelRect& a, const PixelRect& b) {
-  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-PixelRect clipped(const PixelRect& r, int width, int height) {
-  const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
-  const int x1 = std::min(r.x + r.w, width), y1 = std::min(r.y + r.h, height);
-  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : handle_(std::make_shared<RendererHandle>()) {
@@ -124,12 +107,12 @@ SdlRenderer::Shape SdlRenderer::shapeOf(const DrawQuad& q, const ViewMapping& ma
   return s;
 }
 
-SDL_Texture* SdlRenderer::prescaledFor(const DrawQuad& q, const Shape& s) const {
+SdlRenderer::PrescaledPicture* SdlRenderer::prescaledFor(const DrawQuad& q, const Shape& s) {
   const int w = static_cast<int>(std::lround(s.dst.w)), h = static_cast<int>(std::lround(s.dst.h));
-  for (const PrescaledPicture& p : prescaled_) {
-    if (p.source == s.texture && p.w == w && p.h == h && p.src.x == s.src.x && p.src.y == s.src.y &&
-        p.src.w == s.src.w && p.src.h == s.src.h && p.name == q.texture->name())
-      return p.scaled;
+  for (PrescaledPicture& p : prescaled_) {
+    if (p.serial == q.texture->serial() && p.w == w && p.h == h && p.src.x == s.src.x && p.src.y == s.src.y &&
+        p.src.w == s.src.w && p.src.h == s.src.h)
+      return &p;
   }
   return nullptr;
 }
@@ -142,13 +125,11 @@ void SdlRenderer::prescale(const DrawList& list, const ViewMapping& mapping) {
   for (const DrawQuad& q : list.quads) {
     const Shape s = shapeOf(q, mapping);
     if (s.kind != Shape::Prescaled) continue;
-    const int w = static_cast<int>(std::lround(s.dst.w)), h = static_cast<int>(std::lround(s.dst.h));
-    auto found = std::find_if(prescaled_.begin(), prescaled_.end(),
-                              [&](const PrescaledPicture& p) { return p.scaled == prescaledFor(q, s); });
-    if (prescaledFor(q, s)) {
-      found->used = true;
+    if (PrescaledPicture* kept = prescaledFor(q, s)) {
+      kept->used = true;
       continue;
     }
+    const int w = static_cast<int>(std::lround(s.dst.w)), h = static_cast<int>(std::lround(s.dst.h));
     SDL_Texture* scaled = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!scaled) continue;  // drawn as triangles instead
     switched = true;
@@ -162,7 +143,7 @@ void SdlRenderer::prescale(const DrawList& list, const ViewMapping& mapping) {
     SDL_RenderCopy(r, s.texture, &s.src, nullptr);
     SDL_SetTextureBlendMode(s.texture, mode);
     SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
-    prescaled_.push_back({s.texture, q.texture->name(), s.src, w, h, scaled, true});
+    prescaled_.push_back({q.texture->serial(), s.src, w, h, scaled, true});
   }
   if (switched) SDL_SetRenderTarget(r, previous);
   std::erase_if(prescaled_, [](const PrescaledPicture& p) {
@@ -176,7 +157,8 @@ void SdlRenderer::drawQuad(const DrawQuad& q, const ViewMapping& mapping) {
   Shape s = shapeOf(q, mapping);
   const Color4B c = q.v[0].color;
   if (s.kind == Shape::Prescaled) {
-    if (SDL_Texture* scaled = prescaledFor(q, s)) {
+    if (const PrescaledPicture* kept = prescaledFor(q, s)) {
+      SDL_Texture* scaled = kept->scaled;
       flush();
       SDL_SetTextureColorMod(scaled, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(scaled, c.a);
@@ -260,14 +242,16 @@ void SdlRenderer::drawRects(const DrawList& list, const ViewMapping& mapping, st
   // A scaled copy samples its picture differently once a clip cuts it, which would leave
   // seams where a redrawn rectangle cuts a still picture; so a rectangle that cuts one
   // grows to take it whole. Drawing a pixel in two rectangles gives it the same colour.
+  std::vector<PixelRect> scaledCopies;
+  for (const DrawQuad& q : list.quads)
+    if (shapeOf(q, mapping).kind == Shape::ScaledCopy)
+      scaledCopies.push_back(DamageTracker::bounds(q, mapping).clippedTo(outputWidth_, outputHeight_));
   for (bool grew = true; grew;) {
     grew = false;
-    for (const DrawQuad& q : list.quads) {
-      if (shapeOf(q, mapping).kind != Shape::ScaledCopy) continue;
-      const PixelRect b = clipped(DamageTracker::bounds(q, mapping), outputWidth_, outputHeight_);
+    for (const PixelRect& b : scaledCopies) {
       for (PixelRect& rect : rects) {
-        if (!rect.intersects(b) || contains(rect, b)) continue;
-        rect = unite(rect, b);
+        if (!rect.intersects(b) || rect.contains(b)) continue;
+        rect = rect.united(b);
         grew = true;
       }
     }

@@ -11,8 +11,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "platform/core/DrawList.h"
@@ -66,7 +66,17 @@ class SdlRenderer {
   // Makes (or keeps) a scaled picture for every large upright scaled quad of `list`,
   // and frees those no longer asked for. Call before any clip is set.
   void prescale(const DrawList& list, const ViewMapping& mapping);
-  SDL_Texture* prescaledFor(const DrawQuad& q, const Shape& s) const;
+  // Backdrops scaled once to the size they are drawn at, so that a redrawn rectangle
+  // copies a part of one pixel for pixel instead of scaling it again.
+  struct PrescaledPicture {
+    std::uint64_t serial;  // of the picture's texture
+    SDL_Rect src;
+    int w, h;
+    SDL_Texture* scaled;
+    bool used;
+  };
+  // The kept scaled copy of quad `q` drawn as `s`, or null.
+  PrescaledPicture* prescaledFor(const DrawQuad& q, const Shape& s);
   void drawQuads(const DrawList& list, const ViewMapping& mapping, const PixelRect* clip);
   void drawQuad(const DrawQuad& q, const ViewMapping& mapping);
   void flush();
@@ -76,17 +86,7 @@ class SdlRenderer {
   std::vector<int> indices_;
   SDL_Texture* batch_ = nullptr;
   int outputWidth_ = 0, outputHeight_ = 0;
-  // Backdrops scaled once to the size they are drawn at, so that a redrawn rectangle
-  // copies a part of one pixel for pixel instead of scaling it again.
-  struct PrescaledPicture {
-    SDL_Texture* source;
-    std::string name;
-    SDL_Rect src;
-    int w, h;
-    SDL_Texture* scaled;
-    bool used;
-  };
-  std::vector<PrescaledPicture> prescaled_;
+  std::vector<PrescaledPicture> prescaled_;  // see prescale()
   Counts counts_;
 };
 

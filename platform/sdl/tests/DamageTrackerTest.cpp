@@ -145,7 +145,7 @@ TEST_F(DamageTrackerTest, TheDamageCoversEveryChangedQuadAndLittleElse) {
 }
 
 TEST_F(DamageTrackerTest, ALabelRenderedAnewAtTheSameAddressIsDamage) {
-  // A new text may be allocated where the old one was; only its name tells them apart.
+  // A new text may be allocated where the old one was; only its serial tells them apart.
   auto first = std::make_unique<Texture>("text:Czas: 1", Size{8, 8});
   DrawList list;
   list.quads = {placed({50, 50}, {8, 8}, 0, {255, 255, 255, 255}, first.get())};
