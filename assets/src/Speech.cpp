@@ -25,8 +25,15 @@ Pcm synthesiseOnce(const std::string& text, bool polish, int speed, const std::s
   // A light female variant and a slightly raised pitch suit a children's
   // game; the speed is a little below normal so words come out clearly.
   const std::string voice = polish ? "pl+f3" : "en-us+f3";
-  runCommand(std::string(ZUKA_ESPEAK) + " -b 1 -v " + voice + " -s " + std::to_string(speed) + " -p 58 -f " +
-             shellQuote(txt) + " -w " + shellQuote(wav));
+  // espeak-ng opens a sound-server client even when it writes a file. When that
+  // client finds no runtime folder of its own (a fresh machine, a cleaned /tmp, or
+  // several first runs at once), it makes one named with rand(), which shifts the
+  // voice's breath noise drawn from the same generator: the word then comes out
+  // slightly different. A server address that cannot exist keeps the client from
+  // looking for, or making, anything.
+  runCommand("PULSE_SERVER=" + shellQuote("unix:" + work + ".no-sound-server") + " " + std::string(ZUKA_ESPEAK) +
+             " -b 1 -v " + voice + " -s " + std::to_string(speed) + " -p 58 -f " + shellQuote(txt) + " -w " +
+             shellQuote(wav));
   return readWav(wav);
 }
 

@@ -1,6 +1,7 @@
 // The generator as a program: two runs give the same bytes (a second,
 // complete run into a temporary folder is compared file by file with the
-// built folder), and a partial run makes just what it is asked for.
+// built folder, and speech made on a machine set up afresh matches it), and
+// a partial run makes just what it is asked for.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -51,6 +52,22 @@ TEST(Determinism, APartialRunMakesOnlyTheNamedFiles) {
             (std::set<std::string>{"nature1.png", "hold for 2 sec.png", "utils.plist", "utils.png", "good1PL.mp3"}));
   EXPECT_EQ(test::readFile(out + "/good1PL.mp3"), test::readFile(test::assetPath("good1PL.mp3")));
   EXPECT_NE(test::run(generator() + " --out '" + out + "' --only nature26.png 2> /dev/null"), 0);
+  fs::remove_all(dir);
+}
+
+// The speech synthesiser shares its noise generator with the sound-server client it
+// opens; on a machine where that client has not yet set itself up (a fresh home, a
+// cleaned /tmp), the words must still come out the same.
+TEST(Determinism, SpeechIsTheSameInAFreshHome) {
+  const fs::path dir = scratchFolder("home");
+  fs::create_directories(dir / "home");
+  const std::string names = "good1.mp3,good1PL.mp3,nature1.mp3";
+  ASSERT_EQ(test::run("env -u XDG_RUNTIME_DIR HOME='" + (dir / "home").string() + "' " + generator() + " --out '" +
+                      (dir / "assets").string() + "' --work '" + (dir / "work").string() + "' --only " + names +
+                      " > /dev/null"),
+            0);
+  for (const std::string name : {"good1.mp3", "good1PL.mp3", "nature1.mp3"})
+    EXPECT_EQ(test::readFile((dir / "assets" / name).string()), test::readFile(test::assetPath(name))) << name;
   fs::remove_all(dir);
 }
 
