@@ -14,7 +14,7 @@ constexpr ObjectName kNature[] = {
     {"ryba", "fish"},
     {"żółw", "turtle"},
     {"lew", "lion"},
-    {"gąsiennica", "caterpillar"},
+    {"gąsienica", "caterpillar"},
     {"motyl", "butterfly"},
     {"miś", "Teddy bear"},
     {"biedronka", "ladybug"},
@@ -53,7 +53,7 @@ constexpr ObjectName kNumbers[] = {
     {"pięciokąt", "pentagon"},
     {"znak mnożenia", "multiplication sign"},
     {"procent", "percent"},
-    {"znak równośći", "equal sign"},
+    {"znak równości", "equal sign"},
     {"znak odejmowania", "minus sign"},
     {"znak dodawania", "plus sign"},
 };
@@ -63,13 +63,13 @@ constexpr ObjectName kFood[] = {
     {"frytki", "french fries"}, {"zupa", "soup"},           {"papryka", "bell pepper"}, {"ziemniak", "potato"},
     {"wiśnie", "cherry"},       {"cytryna", "lemon"},       {"cukierek", "candy"},      {"lody", "ice cream"},
     {"lizak", "lollipop"},      {"mięso", "meat"},          {"pomidor", "tomato"},      {"jajko", "egg"},
-    {"ogórek", "cucumber"},     {"czekolada", "chocolate"}, {"kiełbasa", "sassuage"},   {"pizza", "pizza"},
+    {"ogórek", "cucumber"},     {"czekolada", "chocolate"}, {"kiełbasa", "sausage"},    {"pizza", "pizza"},
     {"sok", "juice"},           {"mleko", "milk"},          {"banan", "banana"},        {"kanapka", "sandwich"},
-    {"kawa", "coffe"},
+    {"kawa", "coffee"},
 };
 
 constexpr ObjectName kMechanics[] = {
-    {"śrubokręt krzyżakowy", "philips screwdriver"},
+    {"śrubokręt krzyżakowy", "Phillips screwdriver"},
     {"śrubokręt płaski", "flat screwdriver"},
     {"klucz francuski", "wrench"},
     {"młotek", "hammer"},
@@ -109,7 +109,7 @@ constexpr ObjectName kFlags[] = {
     {"Australia", "Australia"},
     {"Egipt", "Egypt"},
     {"Szwajcaria", "Switzerland"},
-    {"Argentyna", "Argentine"},
+    {"Argentyna", "Argentina"},
     {"Irlandia", "Ireland"},
     {"Arabia Saudyjska", "Saudi Arabia"},
     {"Japonia", "Japan"},

@@ -1,6 +1,6 @@
 #pragma once
 // The game's vocabulary: the name of every object of every theme, in Polish and in
-// English, by theme and card number. Texts are the game's own, spelling included.
+// English, by theme and card number. Each text is shown and spoken exactly as it stands.
 // Plain data with no dependencies, so that the asset generator speaks exactly these
 // names.
 

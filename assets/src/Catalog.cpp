@@ -102,20 +102,20 @@ std::vector<Theme> buildThemes() {
                             "\U0001F952",  // cucumber
                             "\U0001F36B",  // chocolate
                             // The emoji set has a hot dog but no plain sausage: drawn.
-                            "",            // sassuage
+                            "",            // sausage
                             "\U0001F355",  // pizza
                             "\U0001F9C3",  // juice
                             "\U0001F95B",  // milk
                             "\U0001F34C",  // banana
                             "\U0001F96A",  // sandwich
-                            "\u2615",      // coffe
+                            "\u2615",      // coffee
                         })});
   // The emoji set has one kind of screwdriver and lacks nail, screw, nut,
   // tape measure, spirit level, pliers, pincers and roller: those are drawn
   // so that look-alikes differ at a glance.
   t.push_back({"mechanics", "tlo_karty_mechanics.png", "tyl_karty4.png",
                named(3, {
-                            "",            // philips screwdriver
+                            "",            // Phillips screwdriver
                             "",            // flat screwdriver
                             "\U0001F527",  // wrench
                             "\U0001F528",  // hammer
@@ -155,7 +155,7 @@ std::vector<Theme> buildThemes() {
                             flagEmoji("AU"),  // Australia
                             flagEmoji("EG"),  // Egypt
                             flagEmoji("CH"),  // Switzerland
-                            flagEmoji("AR"),  // Argentine
+                            flagEmoji("AR"),  // Argentina
                             flagEmoji("IE"),  // Ireland
                             flagEmoji("SA"),  // Saudi Arabia
                             flagEmoji("JP"),  // Japan

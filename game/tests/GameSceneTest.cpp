@@ -154,7 +154,7 @@ TEST_F(GameSceneTest, NameAndRecordingFollowTheLanguage) {
     const char* suffix;
   };
   // The two tests are not mirror images: an unknown language reads English, speaks Polish.
-  const Case cases[] = {{"polish", "kiełbasa", "PL"}, {"english", "sassuage", ""}, {"", "sassuage", "PL"}};
+  const Case cases[] = {{"polish", "kiełbasa", "PL"}, {"english", "sausage", ""}, {"", "sausage", "PL"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     testing::ScreenBed b;
