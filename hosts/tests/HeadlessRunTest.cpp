@@ -1,9 +1,8 @@
-// The zuka executable run headless: the trace, the snapshot, determinism and the exit
-// status for bad input.
+// The zuka executable run headless: the exit status for bad input, a broken store and
+// a long demo. Played scenarios and their traces are in scenarios/.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 #include "hosts/tests/RunZuka.h"
 
@@ -18,35 +17,6 @@ class HeadlessRunTest : public ::testing::Test {
   Outcome run(const std::string& args) { return zuka::e2e::runZuka(args, dir_); }
   zuka::e2e::TempDir dir_{::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
-
-TEST_F(HeadlessRunTest, TraceShowsLaunchTouchesDumpAndShot) {
-  const std::string shot = file("shot.png");
-  const std::string script = file("s.txt", "0.5 tap 320 568\n+0.5 tap 100 100\n1.2 dump\n1.3 shot " + shot + "\n");
-  const Outcome r = run("--headless --script " + script + " --store " + file("store.xml"));
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("{\"t\":0.000,\"ev\":\"scene\",\"name\":"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("\"ev\":\"store\",\"key\":\"isGameLaunchFirstTime\",\"value\":true"), std::string::npos);
-  EXPECT_NE(r.out.find("\"ev\":\"flush\""), std::string::npos);
-  EXPECT_NE(r.out.find("\"ev\":\"volume\""), std::string::npos);
-  EXPECT_NE(r.out.find("{\"t\":1.200,\"ev\":\"state\",\"scene\":"), std::string::npos);
-  EXPECT_NE(r.out.find("\"globals\":{\"currentPairsNumber\":2"), std::string::npos);
-  EXPECT_NE(r.out.find("\"ViewResolutionSize\":{\"width\":640,\"height\":1136}"), std::string::npos);
-  EXPECT_NE(r.out.find("{\"t\":1.300,\"ev\":\"shot\",\"file\":"), std::string::npos);
-  EXPECT_GT(fs::file_size(shot), 1000u);
-  // Every line is one JSON object that starts with the time and the event.
-  std::istringstream lines(r.out);
-  for (std::string line; std::getline(lines, line);) EXPECT_EQ(line.rfind("{\"t\":", 0), 0u) << line;
-}
-
-TEST_F(HeadlessRunTest, SameScriptSeedAndStoreGiveTheSameTrace) {
-  const std::string script = file("s.txt", "0.2 tap 300 300\n0.6 tap 400 700\n0.9 key back\n1.0 dump\n");
-  const std::string args = "--headless --seed 7 --frame 1080x2340 --script " + script;
-  const Outcome a = run(args);
-  const Outcome b = run(args);
-  ASSERT_EQ(a.status, 0) << a.err;
-  EXPECT_EQ(a.out, b.out);
-  EXPECT_NE(a.out.find("\"LongdeviceScaleYDiff\":50"), std::string::npos);
-}
 
 TEST_F(HeadlessRunTest, BadScriptStopsBeforeTheRunWithStatus2) {
   const std::string script = file("s.txt", "0.5 tap 1 2\n0.7 frobnicate\n");

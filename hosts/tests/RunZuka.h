@@ -9,7 +9,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace zuka::e2e {
 
@@ -58,20 +57,5 @@ inline Outcome runZuka(const std::string& args, const TempDir& dir) {
   r.err = e.str();
   return r;
 }
-
-// The trace's lines that contain every one of `parts`.
-inline std::vector<std::string> linesWith(const std::string& trace, const std::vector<std::string>& parts) {
-  std::vector<std::string> out;
-  std::istringstream in(trace);
-  for (std::string line; std::getline(in, line);) {
-    bool all = true;
-    for (const std::string& p : parts) all = all && line.find(p) != std::string::npos;
-    if (all) out.push_back(line);
-  }
-  return out;
-}
-
-// The virtual time a trace line starts with.
-inline double timeOf(const std::string& line) { return std::stod(line.substr(5)); }
 
 }  // namespace zuka::e2e
