@@ -10,8 +10,6 @@
 namespace zuka {
 
 namespace {
-bool reachesEnd(double t, double localTime, double duration) { return t >= 1 || localTime + kTimeEpsilon >= duration; }
-
 Vec2 cubicBezier(Vec2 c1, Vec2 c2, Vec2 end, double t) {
   // The curve starts at the origin; the caller adds the start point.
   const double u = 1 - t;
@@ -19,6 +17,14 @@ Vec2 cubicBezier(Vec2 c1, Vec2 c2, Vec2 end, double t) {
   const auto k2 = static_cast<float>(3 * t * t * u);
   const auto k3 = static_cast<float>(t * t * t);
   return c1 * k1 + c2 * k2 + end * k3;
+}
+
+// A part that never ends would be cut off at once by the action holding it.
+void refuseEndless(const Action& part) {
+  (void)part;
+  assert(!part.endless() &&
+         "a repeat-forever never ends, so it cannot be part of another action: run it on a node as a timeline of "
+         "its own");
 }
 }  // namespace
 
@@ -35,9 +41,9 @@ void Action::start(Node& target) {
 
 void Action::step(double dt) {
   elapsed_ += dt;
-  const double t = (duration_ <= 0 || elapsed_ + kTimeEpsilon >= duration_) ? 1.0 : elapsed_ / duration_;
-  update(t);
-  if (t >= 1) done_ = true;
+  if (duration_ > 0 && elapsed_ + kTimeEpsilon < duration_) return update(elapsed_ / duration_);
+  finish();
+  done_ = true;
 }
 
 bool Action::isAlive() const { return owner_ == nullptr || owner_->actionEpoch() == epoch_; }
@@ -64,8 +70,7 @@ void MoveTo::start(Node& target) {
   delta_ = end_ - start_;
 }
 
-void MoveTo::update(double t) {
-  if (t < 1) return MoveBy::update(t);
+void MoveTo::finish() {
   start_ += target_->position() - previous_;
   const Vec2 p = end_ + (start_ - origin_);
   target_->setPosition(p);
@@ -82,11 +87,15 @@ void BezierMove::start(Node& target) {
 
 void BezierMove::update(double t) {
   start_ += target_->position() - previous_;
-  Vec2 p;
-  if (t >= 1)
-    p = relative_ ? start_ + rend_ : end_ + (start_ - origin_);
-  else
-    p = start_ + cubicBezier(rc1_, rc2_, rend_, t);
+  place(start_ + cubicBezier(rc1_, rc2_, rend_, t));
+}
+
+void BezierMove::finish() {
+  start_ += target_->position() - previous_;
+  place(relative_ ? start_ + rend_ : end_ + (start_ - origin_));
+}
+
+void BezierMove::place(Vec2 p) {
   target_->setPosition(p);
   previous_ = p;
 }
@@ -100,17 +109,18 @@ void ScaleTo::start(Node& target) {
 }
 
 void ScaleTo::update(double t) {
-  if (t >= 1) return target_->setScale(endX_, endY_);
   const auto k = static_cast<float>(t);
   target_->setScale(startX_ + (endX_ - startX_) * k, startY_ + (endY_ - startY_) * k);
 }
+
+void ScaleTo::finish() { target_->setScale(endX_, endY_); }
 
 void RotateBy::start(Node& target) {
   Action::start(target);
   start_ = target.rotation();
 }
 
-void RotateBy::update(double t) { target_->setRotation(start_ + angle_ * static_cast<float>(std::min(t, 1.0))); }
+void RotateBy::update(double t) { target_->setRotation(start_ + angle_ * static_cast<float>(t)); }
 
 void FadeTo::start(Node& target) {
   Action::start(target);
@@ -118,10 +128,11 @@ void FadeTo::start(Node& target) {
 }
 
 void FadeTo::update(double t) {
-  if (t >= 1) return target_->setOpacity(end_);
-  const double v = start_ + (end_ - start_) * std::clamp(t, 0.0, 1.0);
-  target_->setOpacity(static_cast<std::uint8_t>(std::lround(v)));
+  const double v = start_ + (end_ - start_) * t;
+  target_->setOpacity(static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 255.0))));
 }
+
+void FadeTo::finish() { target_->setOpacity(end_); }
 
 // --- instants
 
@@ -157,6 +168,7 @@ Sequence::Sequence(std::vector<ActionPtr> steps) : Action(sumDurations(steps)), 
   double at = 0;
   for (const auto& s : steps_) {
     assert(s && "Sequence: a step is null");
+    refuseEndless(*s);
     begins_.push_back(at);
     at += s->duration();
   }
@@ -173,19 +185,27 @@ void Sequence::start(Node& target) {
   currentStarted_ = false;
 }
 
-void Sequence::update(double t) {
-  const double now = t * duration();
+void Sequence::update(double t) { advance(t * duration(), false); }
+
+void Sequence::finish() { advance(duration(), true); }
+
+// Runs the steps up to the sequence's time `now`.
+void Sequence::advance(double now, bool atEnd) {
   while (current_ < steps_.size()) {
     Action& s = *steps_[current_];
     const double begin = begins_[current_];
-    if (t < 1 && now + kTimeEpsilon < begin) break;
+    const double d = s.duration();
+    const bool endsWithSequence = begin + d + kTimeEpsilon >= duration();
+    if (!atEnd && (now + kTimeEpsilon < begin || (d <= 0 && endsWithSequence))) break;
     if (!currentStarted_) {
       s.start(*target_);
       currentStarted_ = true;
     }
-    const double d = s.duration();
-    const bool ends = reachesEnd(t, now - begin, d);
-    s.update(ends ? 1.0 : (now - begin) / d);
+    const bool ends = atEnd || (!endsWithSequence && now - begin + kTimeEpsilon >= d);
+    if (ends)
+      s.finish();
+    else
+      s.update((now - begin) / d);
     if (!isAlive()) return;  // a call-back stopped this timeline
     if (!ends) break;
     ++current_;
@@ -194,6 +214,7 @@ void Sequence::update(double t) {
 }
 
 Spawn::Spawn(std::vector<ActionPtr> parts) : Action(maxDuration(parts)), parts_(std::move(parts)) {
+  for (const auto& p : parts_) refuseEndless(*p);
   finished_.assign(parts_.size(), false);
 }
 
@@ -208,20 +229,30 @@ void Spawn::start(Node& target) {
   for (auto& p : parts_) p->start(target);
 }
 
-void Spawn::update(double t) {
-  const double now = t * duration();
+void Spawn::update(double t) { advance(t * duration(), false); }
+
+void Spawn::finish() { advance(duration(), true); }
+
+void Spawn::advance(double now, bool atEnd) {
   for (std::size_t i = 0; i < parts_.size(); ++i) {
     if (finished_[i]) continue;
     Action& p = *parts_[i];
-    const bool ends = reachesEnd(t, now, p.duration());
-    p.update(ends ? 1.0 : now / p.duration());
+    const double d = p.duration();
+    const bool endsWithSpawn = d + kTimeEpsilon >= duration();
+    const bool ends = atEnd || (!endsWithSpawn && now + kTimeEpsilon >= d);
+    if (ends)
+      p.finish();
+    else if (d > 0)
+      p.update(now / d);
     if (!isAlive()) return;
     finished_[i] = ends;
   }
 }
 
 RepeatForever::RepeatForever(ActionPtr inner) : Action(0), inner_(std::move(inner)) {
-  assert(inner_ && inner_->duration() > 0 && "RepeatForever: the repeated action needs a duration above 0");
+  assert(inner_ && "RepeatForever: the repeated action is null");
+  refuseEndless(*inner_);
+  assert(inner_->duration() > 0 && "RepeatForever: the repeated action needs a duration above 0");
 }
 
 void RepeatForever::bind(Node& owner, std::uint32_t epoch) {
@@ -239,7 +270,7 @@ void RepeatForever::step(double dt) {
   const double period = inner_->duration();
   inPeriod_ += dt;
   while (inPeriod_ + kTimeEpsilon >= period) {
-    inner_->update(1.0);
+    inner_->finish();
     if (!isAlive()) return;
     inPeriod_ = std::max(0.0, inPeriod_ - period);
     inner_->start(*target_);
@@ -248,7 +279,9 @@ void RepeatForever::step(double dt) {
 }
 
 TargetedAction::TargetedAction(Node& other, ActionPtr inner)
-    : Action(inner->duration()), other_(&other), inner_(std::move(inner)) {}
+    : Action(inner->duration()), other_(&other), inner_(std::move(inner)) {
+  refuseEndless(*inner_);
+}
 
 void TargetedAction::bind(Node& owner, std::uint32_t epoch) {
   Action::bind(owner, epoch);
@@ -262,8 +295,12 @@ void TargetedAction::start(Node& target) {
 
 void TargetedAction::update(double t) { inner_->update(t); }
 
+void TargetedAction::finish() { inner_->finish(); }
+
 Ease::Ease(EaseKind kind, float param, ActionPtr inner)
-    : Action(inner->duration()), kind_(kind), param_(param), inner_(std::move(inner)) {}
+    : Action(inner->duration()), kind_(kind), param_(param), inner_(std::move(inner)) {
+  refuseEndless(*inner_);
+}
 
 void Ease::bind(Node& owner, std::uint32_t epoch) {
   Action::bind(owner, epoch);
@@ -275,7 +312,9 @@ void Ease::start(Node& target) {
   inner_->start(target);
 }
 
-void Ease::update(double t) { inner_->update(t >= 1 ? 1.0 : apply(kind_, param_, t)); }
+void Ease::update(double t) { inner_->update(apply(kind_, param_, t)); }
+
+void Ease::finish() { inner_->finish(); }
 
 double Ease::apply(EaseKind kind, float param, double t) {
   switch (kind) {

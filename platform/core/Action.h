@@ -2,13 +2,17 @@
 // Timed actions: a duration and an update over progress 0..1, run on a node.
 //
 // Rules the game relies on:
-// - a duration of 0 jumps to the end in the first step;
-// - the last update sets the end value exactly (t = 1);
+// - an action ends when its time is up: a duration of 0 jumps to the end in the first
+//   step, and the step that reaches the duration sets the end value exactly;
+// - before then, an eased progress beyond 0..1 (an elastic ease overshooting) is applied
+//   as it is, so an elastic move, scale or fade bounces past its end and back;
 // - sequences, parallels and repeats keep absolute time, so a long frame's leftover
 //   carries into the next step and chains of steps do not drift;
 // - relative actions are relative to the node's state when they start;
 // - stopping the node's actions cancels everything still queued, even from inside a
-//   call-back of the same action.
+//   call-back of the same action;
+// - a repeat-forever never ends, so it runs only as a timeline of its own: as a part of
+//   another action it is refused by an assertion.
 
 #include <cstdint>
 #include <functional>
@@ -39,10 +43,15 @@ class Action {
   virtual void bind(Node& owner, std::uint32_t epoch);
   // Records the target's starting state. Called at the start of every run.
   virtual void start(Node& target);
-  // Sets the state at progress t (0 start, 1 end).
+  // Sets the state at progress t before the end: 0 at the start, towards 1 as time
+  // goes; an ease may hand a value beyond 0..1, applied as it is.
   virtual void update(double t) = 0;
+  // Sets the end state exactly: called once, when the action's time is up.
+  virtual void finish() { update(1.0); }
   // Advances by dt seconds.
   virtual void step(double dt);
+  // True for an action that never ends (a repeat-forever).
+  virtual bool endless() const { return false; }
 
   bool isDone() const { return done_; }
   bool isAlive() const;
@@ -77,7 +86,7 @@ class MoveTo : public MoveBy {
  public:
   MoveTo(double duration, Vec2 end) : MoveBy(duration, {}), end_(end) {}
   void start(Node& target) override;
-  void update(double t) override;
+  void finish() override;
 
  private:
   Vec2 end_, origin_;
@@ -91,12 +100,15 @@ class BezierMove : public Action {
       : Action(duration), c1_(control1), c2_(control2), end_(end), relative_(relative) {}
   void start(Node& target) override;
   void update(double t) override;
+  void finish() override;
 
  private:
   Vec2 c1_, c2_, end_;
   bool relative_;
   Vec2 rc1_, rc2_, rend_;  // offsets from the start
   Vec2 start_, previous_, origin_;
+
+  void place(Vec2 p);
 };
 
 class ScaleTo : public Action {
@@ -104,6 +116,7 @@ class ScaleTo : public Action {
   ScaleTo(double duration, float sx, float sy) : Action(duration), endX_(sx), endY_(sy) {}
   void start(Node& target) override;
   void update(double t) override;
+  void finish() override;
 
  private:
   float endX_, endY_, startX_ = 1, startY_ = 1;
@@ -123,7 +136,9 @@ class FadeTo : public Action {
  public:
   FadeTo(double duration, std::uint8_t opacity) : Action(duration), end_(opacity) {}
   void start(Node& target) override;
+  // An overshoot stops at the ends of the opacity's range.
   void update(double t) override;
+  void finish() override;
 
  private:
   std::uint8_t end_, start_ = 255;
@@ -155,31 +170,41 @@ class SetVisible : public Action {
   bool visible_;
 };
 
+// Runs its steps one after the other. Eased from outside, its time may run past its
+// end and back: a step that ends with the sequence (the last one and the instants after
+// it) ends only when the sequence does.
 class Sequence : public Action {
  public:
   explicit Sequence(std::vector<ActionPtr> steps);
   void bind(Node& owner, std::uint32_t epoch) override;
   void start(Node& target) override;
   void update(double t) override;
+  void finish() override;
 
  private:
   std::vector<ActionPtr> steps_;
   std::vector<double> begins_;
   std::size_t current_ = 0;
   bool currentStarted_ = false;
+
+  void advance(double now, bool atEnd);
 };
 
-// Runs its parts side by side; it lasts as long as its longest part.
+// Runs its parts side by side; it lasts as long as its longest part, which ends only
+// when the spawn does.
 class Spawn : public Action {
  public:
   explicit Spawn(std::vector<ActionPtr> parts);
   void bind(Node& owner, std::uint32_t epoch) override;
   void start(Node& target) override;
   void update(double t) override;
+  void finish() override;
 
  private:
   std::vector<ActionPtr> parts_;
   std::vector<bool> finished_;
+
+  void advance(double now, bool atEnd);
 };
 
 class RepeatForever : public Action {
@@ -189,6 +214,7 @@ class RepeatForever : public Action {
   void start(Node& target) override;
   void update(double) override {}
   void step(double dt) override;
+  bool endless() const override { return true; }
 
  private:
   ActionPtr inner_;
@@ -202,6 +228,7 @@ class TargetedAction : public Action {
   void bind(Node& owner, std::uint32_t epoch) override;
   void start(Node& target) override;
   void update(double t) override;
+  void finish() override;
 
  private:
   Node* other_;
@@ -217,7 +244,9 @@ class Ease : public Action {
   void bind(Node& owner, std::uint32_t epoch) override;
   void start(Node& target) override;
   void update(double t) override;
+  void finish() override;
 
+  // The eased progress at t; ElasticOut runs past 1 before it settles.
   static double apply(EaseKind kind, float param, double t);
 
  private:

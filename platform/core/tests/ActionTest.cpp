@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/core/Action.h"
 #include "platform/core/Node.h"
@@ -67,6 +68,96 @@ TEST(ActionTest, EasedScaleFollowsTheCurveAndEndsExactly) {
   EXPECT_NEAR(b.node.scaleX(), 0.25f, 1e-6);
   b.step(0.075);
   EXPECT_EQ(b.node.scaleX(), 1.0f);
+}
+
+// An elastic ease of period 0.3 over 1 s runs past its end early on: at 0.2 s it stands
+// 12.5 % beyond it.
+constexpr float kPeriod = 0.3f;
+const double kOvershoot = Ease::apply(EaseKind::ElasticOut, kPeriod, 0.2);
+
+TEST(ActionTest, AnOvershootingEaseIsAppliedAsItIsAndTheEndComesWithTheTime) {
+  ASSERT_GT(kOvershoot, 1.1);
+  struct Case {
+    const char* what;
+    std::function<ActionPtr()> action;  // over 1 s, from a node at the origin, scale 1, opacity 0
+    std::function<float(const Node&)> read;
+    double atOvershoot, atEnd;
+  };
+  const Case cases[] = {
+      {"move to",
+       [] {
+         return act::moveTo(1, {100, 40});
+       },
+       [](const Node& n) { return n.position().x; }, 100 * kOvershoot, 100},
+      {"scale to", [] { return act::scaleTo(1, 2); }, [](const Node& n) { return n.scaleY(); }, 1 + kOvershoot, 2},
+      {"rotate by", [] { return act::rotateBy(1, 90); }, [](const Node& n) { return n.rotation(); }, 90 * kOvershoot,
+       90},
+      {"fade to", [] { return act::fadeTo(1, 200); }, [](const Node& n) { return float(n.opacity()); },
+       std::round(200 * kOvershoot), 200},
+      {"fade to, the overshoot held at full opacity", [] { return act::fadeTo(1, 240); },
+       [](const Node& n) { return float(n.opacity()); }, 255, 240},
+  };
+  for (const Case& c : cases) {
+    Bench b;
+    b.node.setOpacity(0);
+    b.node.runAction(act::elasticOut(kPeriod, c.action()));
+    b.step(0.2);
+    EXPECT_NEAR(c.read(b.node), c.atOvershoot, 1e-3) << c.what;
+    EXPECT_EQ(b.node.numberOfRunningActions(), 1) << c.what;
+    b.step(0.8);
+    EXPECT_EQ(c.read(b.node), static_cast<float>(c.atEnd)) << c.what;
+    EXPECT_EQ(b.node.numberOfRunningActions(), 0) << c.what;
+  }
+}
+
+TEST(ActionTest, EasedCompositesEndWithTheirTimeNotWithTheirEasedProgress) {
+  struct Case {
+    const char* what;
+    std::function<ActionPtr(Node& other, std::function<void()> mark)> action;  // over 1 s
+    bool readsOther;
+    double scaleAtOvershoot;
+    int callsAtOvershoot, callsAtEnd;
+  };
+  const Case cases[] = {
+      {"a sequence's last step, and the call that ends it",
+       [](Node&, auto mark) { return act::sequence(act::scaleTo(1, 2), act::call(mark)); }, false, 1 + kOvershoot, 0,
+       1},
+      {"a sequence's step that the eased time has passed ends, once",
+       [](Node&, auto mark) { return act::sequence(act::scaleTo(0.5, 2), act::call(mark), act::delay(0.5)); }, false, 2,
+       1, 1},
+      {"a spawn's longest part",
+       [](Node&, auto mark) { return act::spawn(act::scaleTo(1, 2), act::sequence(act::delay(0.5), act::call(mark))); },
+       false, 1 + kOvershoot, 1, 1},
+      {"a step run on another node", [](Node& other, auto) { return act::targeted(other, act::scaleTo(1, 2)); }, true,
+       1 + kOvershoot, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Bench b;
+    Node other;
+    int calls = 0;
+    b.node.runAction(act::elasticOut(kPeriod, c.action(other, [&] { ++calls; })));
+    const Node& scaled = c.readsOther ? other : b.node;
+    b.step(0.2);
+    EXPECT_NEAR(scaled.scaleX(), c.scaleAtOvershoot, 1e-5) << c.what;
+    EXPECT_EQ(calls, c.callsAtOvershoot) << c.what;
+    b.step(0.8);
+    EXPECT_EQ(scaled.scaleX(), 2.0f) << c.what;
+    EXPECT_EQ(calls, c.callsAtEnd) << c.what;
+    EXPECT_EQ(b.node.numberOfRunningActions(), 0) << c.what;
+  }
+}
+
+TEST(ActionTest, ARepeatForeverAsAPartOfAnotherActionIsRefused) {
+  // It would never end, so the action holding it would cut it off at once.
+  Node other;
+  const std::function<ActionPtr()> holders[] = {
+      [] { return act::sequence(act::delay(1), act::repeatForever(act::rotateBy(1, 360))); },
+      [] { return act::spawn(act::scaleTo(1, 2), act::repeatForever(act::rotateBy(1, 360))); },
+      [] { return act::easeIn(2, act::repeatForever(act::rotateBy(1, 360))); },
+      [&] { return act::targeted(other, act::repeatForever(act::rotateBy(1, 360))); },
+      [] { return act::repeatForever(act::repeatForever(act::rotateBy(1, 360))); },
+  };
+  for (const auto& holder : holders) EXPECT_DEBUG_DEATH(holder(), "a repeat-forever never ends");
 }
 
 TEST(ActionTest, SequenceCarriesLeftoverTimeWithoutDrift) {
