@@ -21,7 +21,11 @@ const Source kSources[] = {
      "artwork of the nature, food, mechanics and flags card pictures, the theme buttons, the language "
      "buttons, the speech toggle and the app icons",
      "SIL Open Font License 1.1 (font), Apache License 2.0 (emoji images)"},
-    {"espeak-ng-data", "the voices that speak the object names and praise words",
+    {"festival", "the speech synthesiser that speaks the English object names and praise words",
+     "the Festival licence (free use, change and distribution, notices kept; see below); the recordings are "
+     "output of the program"},
+    {"festvox-us-slt-hts", "the English voice (a US English speaker, HTS)", "EST-2003 and BSD-3-clause (see below)"},
+    {"espeak-ng-data", "the voice that speaks the Polish object names and praise words",
      "GNU General Public License 3 or later (see below); the recordings are output of the program"},
 };
 

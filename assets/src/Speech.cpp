@@ -2,37 +2,56 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <iomanip>
+#include <sstream>
 #include <stdexcept>
 
 #include "JobRunner.h"
+#include "Loudness.h"
 #include "SpeechLevel.h"
 
 namespace zuka::assets {
 
 namespace {
 
-constexpr double kShortest = 0.34;  // seconds; stays above 0.3 s after encoding
-constexpr double kLongest = 2.8;    // leaves room under 3 s for the encoder's padding
+// A breath of silence before the word, so that it starts apart from the card's
+// turn and no player's start-up can swallow its first sound; a little after it.
+constexpr double kGapBefore = 0.2;
+constexpr double kGapAfter = 0.05;
+constexpr double kLongest = 2.8;  // seconds in all; leaves room under 3 s for the encoder's padding
 
-Pcm synthesiseOnce(const std::string& text, bool polish, int speed, const std::string& work) {
-  const std::string txt = work + ".txt", wav = work + ".raw.wav";
-  {
-    std::ofstream f(txt, std::ios::binary);
-    f << text;
-    if (!f) throw std::runtime_error("cannot write " + txt);
-  }
-  // A light female variant and a slightly raised pitch suit a children's
-  // game; the speed is a little below normal so words come out clearly.
-  const std::string voice = polish ? "pl+f3" : "en-us+f3";
+void writeText(const std::string& path, const std::string& text) {
+  std::ofstream f(path, std::ios::binary);
+  f << text;
+  if (!f) throw std::runtime_error("cannot write " + path);
+}
+
+// English: the HTS voice of a US English speaker for Festival, much more
+// natural than espeak-ng's formant voices. `pace` below 1 slows it down.
+Pcm speakEnglish(const std::string& txt, const std::string& wav, double pace) {
+  std::ostringstream rate;
+  rate << std::fixed << std::setprecision(2) << pace;
+  runCommand(std::string(ZUKA_TEXT2WAVE) + " -F 22050 -eval " + shellQuote("(voice_cmu_us_slt_arctic_hts)") +
+             " -eval " +
+             shellQuote("(set! hts_engine_params (append hts_engine_params (list (list \"-r\" " + rate.str() + "))))") +
+             " -o " + shellQuote(wav) + " " + shellQuote(txt));
+  return readWav(wav);
+}
+
+// Polish: espeak-ng, the one offline Polish voice, with its "Annie" variant:
+// a woman's pitch without the breath noise of the f1 to f5 variants.
+Pcm speakPolish(const std::string& txt, const std::string& wav, const std::string& work, double pace) {
   // espeak-ng opens a sound-server client even when it writes a file. When that
   // client finds no runtime folder of its own (a fresh machine, a cleaned /tmp, or
   // several first runs at once), it makes one named with rand(), which shifts the
-  // voice's breath noise drawn from the same generator: the word then comes out
-  // slightly different. A server address that cannot exist keeps the client from
-  // looking for, or making, anything.
+  // noise a voice draws from the same generator: the word then comes out slightly
+  // different. A server address that cannot exist keeps the client from looking
+  // for, or making, anything.
+  const int wordsPerMinute = static_cast<int>(std::lround(175 * pace));
   runCommand("PULSE_SERVER=" + shellQuote("unix:" + work + ".no-sound-server") + " " + std::string(ZUKA_ESPEAK) +
-             " -b 1 -v " + voice + " -s " + std::to_string(speed) + " -p 58 -f " + shellQuote(txt) + " -w " +
+             " -b 1 -v pl+Annie -s " + std::to_string(wordsPerMinute) + " -f " + shellQuote(txt) + " -w " +
              shellQuote(wav));
   return readWav(wav);
 }
@@ -40,22 +59,22 @@ Pcm synthesiseOnce(const std::string& text, bool polish, int speed, const std::s
 }  // namespace
 
 Pcm speak(const std::string& text, bool polish, const std::string& work) {
-  int speed = polish ? 140 : 145;
-  Pcm best;
+  const std::string txt = work + ".txt", wav = work + ".raw.wav";
+  writeText(txt, text);
+  // About two thirds of each voice's usual pace: slow enough for a small child
+  // to follow every sound of the word, yet still one word and not syllables.
+  double pace = polish ? 0.68 : 0.8;
   for (int attempt = 0; attempt < 4; ++attempt) {
-    best = trimAndLevel(synthesiseOnce(text, polish, speed, work));
-    if (best.seconds() > kLongest)
-      speed = static_cast<int>(speed * 1.3);
-    else if (best.seconds() < kShortest)
-      speed = static_cast<int>(speed * 0.7);
-    else
-      return best;
+    const Pcm word = trimAndLevel(polish ? speakPolish(txt, wav, work, pace) : speakEnglish(txt, wav, pace));
+    Pcm out;
+    out.rate = word.rate;
+    out.samples.assign(static_cast<std::size_t>(kGapBefore * word.rate), 0.f);
+    out.samples.insert(out.samples.end(), word.samples.begin(), word.samples.end());
+    out.samples.resize(out.samples.size() + static_cast<std::size_t>(kGapAfter * word.rate), 0.f);
+    if (out.seconds() <= kLongest) return withLoudness(out, loudness::kSpeech, LoudnessMeasure::Integrated);
+    pace *= 1.25;  // a long name is spoken a little faster rather than cut
   }
-  if (best.seconds() < kShortest)  // a very short word even when slow: pad its end
-    best.samples.resize(static_cast<std::size_t>(kShortest * best.rate), 0.f);
-  if (best.seconds() > kLongest)
-    throw std::runtime_error("\"" + text + "\" takes longer than " + std::to_string(kLongest) + " s");
-  return best;
+  throw std::runtime_error("\"" + text + "\" takes longer than " + std::to_string(kLongest) + " s");
 }
 
 void encodeMp3(const Pcm& pcm, const std::string& mp3Path, const std::string& work, int kbps) {
@@ -64,6 +83,25 @@ void encodeMp3(const Pcm& pcm, const std::string& mp3Path, const std::string& wo
   // Constant bit rate, mono, no tags: the same samples give the same bytes.
   runCommand(std::string(ZUKA_LAME_PATH) + " --quiet --noreplaygain -m m --cbr -b " + std::to_string(kbps) + " " +
              shellQuote(wav) + " " + shellQuote(mp3Path));
+}
+
+void encodeMp3AtLoudness(const Pcm& pcm, const std::string& mp3Path, const std::string& work, int kbps, double target,
+                         LoudnessMeasure measure) {
+  // The encoder's low-pass takes away some of the high sounds that the meter
+  // weighs most (an "s", a cymbal), so the file is measured as a player
+  // decodes it, at 44.1 kHz, and encoded again with the difference made up.
+  Pcm level = withLoudness(pcm, target, measure);
+  const std::string decoded = work + ".decoded.wav";
+  for (int round = 0; round < 4; ++round) {
+    encodeMp3(level, mp3Path, work, kbps);
+    runCommand(std::string(ZUKA_SOX_PATH) + " -q -D " + shellQuote(mp3Path) + " -b 16 -c 1 -r 44100 " +
+               shellQuote(decoded));
+    const double heard = measureLoudness(readWav(decoded), measure);
+    std::remove(decoded.c_str());
+    if (std::fabs(heard - target) < 0.15) return;
+    level = withLoudness(level, measureLoudness(level, measure) + (target - heard), measure);
+  }
+  throw std::runtime_error(mp3Path + " does not come out at its loudness after encoding");
 }
 
 }  // namespace zuka::assets

@@ -166,18 +166,17 @@ Pcm cardFlick() {
   return finish(b, 0.8);
 }
 
+// The gift star comes in together with the spoken praise, so its chime keeps
+// out of the band that carries speech: a rising twinkle of bell tones all
+// above 5 kHz over a soft glow an octave under the lowest voice, with nothing
+// between 150 Hz and 5 kHz for the word to compete with.
 Pcm starAppears() {
   Buffer b(0.9);
-  double phase = 0;
-  for (std::size_t i = 0; i < static_cast<std::size_t>(0.6 * kRate); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    phase += kTau * (500 * std::pow(3.0, t / 0.6)) / kRate;
-    const double env = std::sin(M_PI * t / 0.6) * (0.75 + 0.25 * std::sin(kTau * 14 * t));
-    b.s[i] += 0.35 * env * std::sin(phase);
-  }
-  const int sparkle[] = {84, 88, 91, 96, 100, 103};
+  const std::vector<std::pair<double, double>> twinkle = {{1, 1.0}, {1.34, 0.25}};
+  const int notes[] = {112, 115, 117, 119, 120, 122};  // 5.3 to 9.4 kHz
   for (int k = 0; k < 6; ++k)
-    tone(b, 0.08 + 0.1 * k, 0.9 - 0.08 - 0.1 * k - 0.01, midiHz(sparkle[k]), 0.3, kBell, 0.18);
+    tone(b, 0.04 + 0.1 * k, 0.9 - 0.04 - 0.1 * k - 0.01, midiHz(notes[k]), 0.3, twinkle, 0.16);
+  tone(b, 0.0, 0.85, midiHz(36), 0.5, {{1, 1.0}}, 0.5);  // 65 Hz
   return finish(b, 0.85);
 }
 

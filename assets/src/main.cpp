@@ -19,6 +19,7 @@
 #include "Catalog.h"
 #include "FontCheck.h"
 #include "JobRunner.h"
+#include "Loudness.h"
 #include "Notice.h"
 #include "SheetArt.h"
 #include "Sizes.h"
@@ -123,7 +124,8 @@ class Generator {
     sounds_.add(file, [this, file, text, polish] {
       const std::string stem = work(file);
       // 22.05 kHz mono speech is clear at 48 kbit/s.
-      encodeMp3(speak(text, polish, stem), path(file), stem, 48);
+      encodeMp3AtLoudness(speak(text, polish, stem), path(file), stem, 48, loudness::kSpeech,
+                          LoudnessMeasure::Integrated);
       removeWorkFiles(stem);
     });
   }
@@ -144,7 +146,9 @@ class Generator {
     for (const std::string& file : synthesised) {
       if (!wanted(file)) continue;
       sounds_.add(file, [this, file] {
-        encodeMp3(synthesise(file), path(file), work(file), 112);
+        const bool music = file == menuMusicName();
+        encodeMp3AtLoudness(synthesise(file), path(file), work(file), 112, music ? loudness::kMusic : loudness::kEffect,
+                            music ? LoudnessMeasure::Integrated : LoudnessMeasure::MaxMomentary);
         removeWorkFiles(work(file));
       });
     }

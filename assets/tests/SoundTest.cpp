@@ -1,13 +1,16 @@
-// Every recording and effect decodes to real sound of a plausible length,
-// the music loops without a click, and the speech clean-up does what the
-// recordings rely on.
+// Every recording and effect decodes to real sound of a plausible length and
+// at its loudness as the standard meter reads it, the praise stands clear of
+// the chime that plays with it, the music loops without a click, and the
+// speech clean-up and the levelling do what the recordings rely on.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "Catalog.h"
+#include "Loudness.h"
 #include "SpeechLevel.h"
 #include "TestSupport.h"
 
@@ -36,6 +39,60 @@ TEST(Sounds, SpokenNamesAndPraiseLastBetweenAThirdAndThreeSeconds) {
       for (bool polish : {false, true}) expectSound(cardSoundName(theme, n, polish), {0.3, 3.0});
   for (int n = 1; n <= 6; ++n)
     for (bool polish : {false, true}) expectSound(praiseSoundName(n, polish), {0.3, 3.0});
+}
+
+// As a player decodes it, at 44.1 kHz.
+Pcm heard(const std::string& name) {
+  const test::Audio a = decodeMp3(assetPath(name), 44100);
+  Pcm p;
+  p.rate = a.rate;
+  p.samples = a.samples;
+  return p;
+}
+
+// Every word at one loudness, a quiet gap before it (the encoder adds about
+// 50 ms of its own), and nothing cut at either end.
+TEST(Sounds, EveryWordHasTheSpeechLoudnessAGapBeforeItAndItsWholeEnd) {
+  std::vector<std::string> words;
+  for (const Theme& theme : themes())
+    for (int n = 1; n <= static_cast<int>(theme.cards.size()); ++n)
+      for (bool polish : {false, true}) words.push_back(cardSoundName(theme, n, polish));
+  for (int n = 1; n <= 6; ++n)
+    for (bool polish : {false, true}) words.push_back(praiseSoundName(n, polish));
+  for (const std::string& name : words) {
+    const Pcm p = heard(name);
+    ASSERT_GT(p.seconds(), 0.3) << name;
+    EXPECT_NEAR(integratedLoudness(p), loudness::kSpeech, 1.0) << name;
+    const std::size_t gap = static_cast<std::size_t>(0.15 * p.rate), edge = static_cast<std::size_t>(0.01 * p.rate);
+    EXPECT_LT(test::rms(p.samples, 0, gap), 0.002) << name << " has no gap before the word";
+    EXPECT_LT(test::rms(p.samples, p.samples.size() - edge, p.samples.size()), 0.002) << name << " is cut off";
+    float peak = 0;
+    for (float v : p.samples) peak = std::max(peak, std::fabs(v));
+    EXPECT_LT(peak, 0.99f) << name << " clips";
+  }
+}
+
+TEST(Sounds, MusicAndEffectsHaveTheirLoudness) {
+  EXPECT_NEAR(integratedLoudness(heard(menuMusicName())), loudness::kMusic, 1.0);
+  for (const std::string& name : effectSoundNames())
+    EXPECT_NEAR(maxMomentaryLoudness(heard(name)), loudness::kEffect, 1.0) << name;
+}
+
+// The gift star's chime starts with the praise. In the band that carries
+// speech (300 to 3400 Hz) each praise word must lie at least 20 dB above the
+// chime over the word's time: from about +18 dB of signal over noise in that
+// band on, speech is fully intelligible, and 2 dB more leave room for the
+// encoder.
+TEST(Sounds, ThePraiseStandsClearOfTheChimeInTheSpeechBand) {
+  const test::Audio chime = decodeMp3(assetPath("starAppears.mp3"));
+  for (int n = 1; n <= 6; ++n)
+    for (bool polish : {false, true}) {
+      const std::string name = praiseSoundName(n, polish);
+      const test::Audio word = decodeMp3(assetPath(name));
+      test::Audio under = chime;
+      under.samples.resize(word.samples.size(), 0.f);
+      EXPECT_GT(test::bandLevelDb(word, 300, 3400) - test::bandLevelDb(under, 300, 3400), 20.0) << name;
+    }
 }
 
 TEST(Sounds, EffectsJingleAndMusicHaveTheirLengths) {
@@ -84,6 +141,33 @@ Pcm toneBetweenSilences(double before, double toneSeconds, double after, float l
   add(toneSeconds, level);
   add(after, 0.f);
   return p;
+}
+
+// Levelling reaches its target by either measure, for a sound that must be
+// raised far (and so limited) as well as for one that is lowered, and keeps
+// every sample under the ceiling.
+TEST(Sounds, LevellingMeetsItsTargetUnderThePeakCeiling) {
+  struct Case {
+    double seconds;
+    float level;
+    double target;
+    LoudnessMeasure measure;
+  };
+  const Case cases[] = {
+      {1.0, 0.01f, -16, LoudnessMeasure::Integrated},
+      {1.0, 0.9f, -30, LoudnessMeasure::Integrated},
+      {0.1, 0.5f, -22, LoudnessMeasure::MaxMomentary},
+  };
+  for (const Case& c : cases) {
+    Pcm tone = toneBetweenSilences(0.1, c.seconds, 0.1, c.level);
+    // a spike twenty times the tone, which a plain gain would clip
+    tone.samples[tone.samples.size() / 2] = std::min(1.f, 20 * c.level);
+    const Pcm out = withLoudness(tone, c.target, c.measure);
+    EXPECT_NEAR(measureLoudness(out, c.measure), c.target, 0.1);
+    for (float v : out.samples) ASSERT_LE(std::fabs(v), loudness::kPeakCeiling + 1e-6);
+  }
+  EXPECT_THROW(withLoudness(toneBetweenSilences(0.5, 0, 0.5, 0.f), -16, LoudnessMeasure::Integrated),
+               std::runtime_error);
 }
 
 TEST(Sounds, SpeechCleanUpCutsSilenceAndSetsOneLoudness) {

@@ -2,12 +2,14 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace zuka::assets::test {
 
@@ -28,10 +30,11 @@ Image decodePng(const std::string& path) {
   return img;
 }
 
-Audio decodeMp3(const std::string& path) {
+Audio decodeMp3(const std::string& path, int rate) {
   Audio audio;
-  const std::string cmd =
-      std::string(ZUKA_TEST_SOX) + " -q '" + path + "' -t raw -e signed-integer -b 16 -c 1 -r 22050 - 2>/dev/null";
+  audio.rate = rate;
+  const std::string cmd = std::string(ZUKA_TEST_SOX) + " -q '" + path + "' -t raw -e signed-integer -b 16 -c 1 -r " +
+                          std::to_string(rate) + " - 2>/dev/null";
   FILE* pipe = popen(cmd.c_str(), "r");
   if (!pipe) return audio;
   short buf[4096];
@@ -46,6 +49,32 @@ double rms(const std::vector<float>& samples, std::size_t begin, std::size_t end
   double sum = 0;
   for (std::size_t i = begin; i < end; ++i) sum += static_cast<double>(samples[i]) * samples[i];
   return end > begin ? std::sqrt(sum / static_cast<double>(end - begin)) : 0.0;
+}
+
+double bandLevelDb(const Audio& audio, double lowHz, double highHz) {
+  constexpr std::size_t kFrame = 1024;
+  const std::size_t k0 = static_cast<std::size_t>(std::ceil(lowHz * kFrame / audio.rate));
+  const std::size_t k1 = static_cast<std::size_t>(std::floor(highHz * kFrame / audio.rate));
+  std::vector<double> window(kFrame), cosine(kFrame), sine(kFrame);
+  for (std::size_t i = 0; i < kFrame; ++i) {
+    window[i] = 0.5 - 0.5 * std::cos(2 * M_PI * static_cast<double>(i) / kFrame);
+    cosine[i] = std::cos(2 * M_PI * static_cast<double>(i) / kFrame);
+    sine[i] = std::sin(2 * M_PI * static_cast<double>(i) / kFrame);
+  }
+  double power = 0;
+  std::size_t frames = 0;
+  for (std::size_t at = 0; at + kFrame <= audio.samples.size(); at += kFrame / 2, ++frames)
+    for (std::size_t k = k0; k <= k1; ++k) {
+      double re = 0, im = 0;
+      for (std::size_t i = 0; i < kFrame; ++i) {
+        const double x = window[i] * audio.samples[at + i];
+        re += x * cosine[(i * k) % kFrame];
+        im -= x * sine[(i * k) % kFrame];
+      }
+      // A full-scale sine through the Hann window gives |X| = kFrame / 4 in its bin.
+      power += (re * re + im * im) / (kFrame * kFrame / 16.0);
+    }
+  return 10 * std::log10(std::max(power / static_cast<double>(std::max<std::size_t>(frames, 1)), 1e-12));
 }
 
 double pictureDifference(const Image& a, const Image& b) {

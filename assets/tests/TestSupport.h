@@ -23,8 +23,13 @@ struct Audio {
   std::vector<float> samples;
   double seconds() const { return static_cast<double>(samples.size()) / rate; }
 };
-// Decodes through the sound tool to 22.05 kHz mono; empty when it fails.
-Audio decodeMp3(const std::string& path);
+// Decodes through the sound tool to mono at `rate` (22.05 kHz unless said);
+// empty when it fails.
+Audio decodeMp3(const std::string& path, int rate = 22050);
+
+// Mean power in dB of the part of `samples` between two frequencies, over
+// Hann-windowed frames of 1024 samples (0 dB: a full-scale sine).
+double bandLevelDb(const Audio& audio, double lowHz, double highHz);
 
 double rms(const std::vector<float>& samples, std::size_t begin, std::size_t end);
 
