@@ -25,7 +25,7 @@ void numeral(cairo_t* cr, const std::string& text, unsigned colour) {
 
 void bar(cairo_t* cr, double cx, double cy, double w, double h, unsigned colour) {
   roundedRect(cr, cx - w / 2, cy - h / 2, w, h, h / 3);
-  fillAndOutline(cr, hex(colour), ink, 4);
+  fillAndOutline(cr, hex(colour), ink, 5.5);
 }
 
 // Plus and multiplication signs: both bars are outlined first and filled
@@ -34,10 +34,10 @@ void crossSign(cairo_t* cr, double turn, unsigned colour) {
   cairo_save(cr);
   cairo_translate(cr, 65, 65);
   cairo_rotate(cr, turn);
-  roundedRect(cr, -58, -14, 116, 28, 9);
-  roundedRect(cr, -14, -58, 28, 116, 9);
+  roundedRect(cr, -56, -16, 112, 32, 16);
+  roundedRect(cr, -16, -56, 32, 112, 16);
   setColour(cr, ink);
-  cairo_set_line_width(cr, 8);
+  cairo_set_line_width(cr, 11);
   cairo_stroke_preserve(cr);
   setColour(cr, hex(colour));
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -52,7 +52,32 @@ void heart(cairo_t* cr) {
   cairo_curve_to(cr, 72, 10, 108, 10, 118, 38);
   cairo_curve_to(cr, 126, 60, 110, 86, 65, 118);
   cairo_close_path(cr);
-  fillAndOutline(cr, hex(0xE53935), ink, 4);
+  fillAndOutline(cr, hex(0xE53935), ink, 5.5);
+}
+
+// A thick line with an ink edge, the way every sign here is drawn.
+void inkedStroke(cairo_t* cr, double width, Colour c) {
+  setColour(cr, ink);
+  cairo_set_line_width(cr, width + 11);
+  cairo_stroke_preserve(cr);
+  setColour(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+// Drawn rather than set in the font: the font's percent sign has thin rings that
+// vanish on a small card.
+void percent(cairo_t* cr) {
+  const Colour c = hex(0x1E88E5);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, 102, 14);
+  cairo_line_to(cr, 28, 116);
+  inkedStroke(cr, 18, c);
+  for (const double at : {34.0, 96.0}) {
+    cairo_new_path(cr);
+    cairo_arc(cr, at, at, 19, 0, 2 * M_PI);
+    inkedStroke(cr, 14, c);
+  }
 }
 
 void drawNumbers(cairo_t* cr, int n) {
@@ -60,11 +85,11 @@ void drawNumbers(cairo_t* cr, int n) {
     case 1: heart(cr); break;
     case 2:
       regularPolygon(cr, 65, 65, 58, 6, 30);
-      fillAndOutline(cr, hex(0xFB8C00), ink, 4);
+      fillAndOutline(cr, hex(0xFB8C00), ink, 5.5);
       break;
     case 3:
       cairo_rectangle(cr, 8, 28, 114, 74);
-      fillAndOutline(cr, hex(0x1E88E5), ink, 4);
+      fillAndOutline(cr, hex(0x1E88E5), ink, 5.5);
       break;
     case 4: numeral(cr, "9", 0x8E24AA); break;
     case 5: numeral(cr, "8", 0x00897B); break;
@@ -83,29 +108,29 @@ void drawNumbers(cairo_t* cr, int n) {
       cairo_scale(cr, 60, 38);
       cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
       cairo_restore(cr);
-      fillAndOutline(cr, hex(0x7E57C2), ink, 4);
+      fillAndOutline(cr, hex(0x7E57C2), ink, 5.5);
       break;
     case 16:
       cairo_arc(cr, 65, 65, 54, 0, 2 * M_PI);
-      fillAndOutline(cr, hex(0x43A047), ink, 4);
+      fillAndOutline(cr, hex(0x43A047), ink, 5.5);
       break;
     case 17:
       cairo_move_to(cr, 65, 10);
       cairo_line_to(cr, 124, 114);
       cairo_line_to(cr, 6, 114);
       cairo_close_path(cr);
-      fillAndOutline(cr, hex(0xFDD835), ink, 4);
+      fillAndOutline(cr, hex(0xFDD835), ink, 5.5);
       break;
     case 18:
       starPath(cr, 65, 70, 62, 26);
-      fillAndOutline(cr, hex(0xFFB300), ink, 4);
+      fillAndOutline(cr, hex(0xFFB300), ink, 5.5);
       break;
     case 19:
       regularPolygon(cr, 65, 68, 60, 5);
-      fillAndOutline(cr, hex(0x26A69A), ink, 4);
+      fillAndOutline(cr, hex(0x26A69A), ink, 5.5);
       break;
-    case 20: crossSign(cr, M_PI / 4, 0xE53935); break;
-    case 21: numeral(cr, "%", 0x1E88E5); break;
+    case 20: crossSign(cr, M_PI / 4, 0x3949AB); break;  // blue: a red cross reads as "wrong"
+    case 21: percent(cr); break;
     case 22:
       bar(cr, 65, 44, 112, 26, 0xFB8C00);
       bar(cr, 65, 86, 112, 26, 0xFB8C00);
@@ -125,12 +150,12 @@ void screwdriver(cairo_t* cr, bool cross) {
   const Colour handle = cross ? hex(0xE53935) : hex(0xFDD835);
   const double mirror = cross ? 1 : -1;
   cairo_save(cr);
-  cairo_translate(cr, 65, 60);
-  cairo_scale(cr, 1.08 * mirror, 1.08);
+  cairo_translate(cr, 64, 60);
+  cairo_scale(cr, 1.2 * mirror, 1.2);
   cairo_rotate(cr, -M_PI / 4);
   // shaft
   cairo_rectangle(cr, -2, -5, 50, 10);
-  fillAndOutline(cr, steel, ink, 3);
+  fillAndOutline(cr, steel, ink, 5.5);
   if (cross) {
     cairo_move_to(cr, 47, -6);
     cairo_line_to(cr, 62, -1.5);
@@ -145,10 +170,10 @@ void screwdriver(cairo_t* cr, bool cross) {
     cairo_line_to(cr, 47, 5);
   }
   cairo_close_path(cr);
-  fillAndOutline(cr, steel, ink, 3);
+  fillAndOutline(cr, steel, ink, 5.5);
   // handle with grip grooves
   roundedRect(cr, -62, -16, 58, 32, 14);
-  fillAndOutline(cr, handle, ink, 3.5);
+  fillAndOutline(cr, handle, ink, 5.5);
   setColour(cr, hex(0x000000, 0.25));
   cairo_set_line_width(cr, 3);
   for (int i = 0; i < 4; ++i) {
@@ -160,9 +185,9 @@ void screwdriver(cairo_t* cr, bool cross) {
   // end view of the tip
   const double bx = cross ? 100 : 30, by = 100;
   cairo_arc(cr, bx, by, 26, 0, 2 * M_PI);
-  fillAndOutline(cr, white, ink, 3.5);
+  fillAndOutline(cr, white, ink, 5.5);
   cairo_arc(cr, bx, by, 17, 0, 2 * M_PI);
-  fillAndOutline(cr, steel, ink, 2.5);
+  fillAndOutline(cr, steel, ink, 5.5);
   setColour(cr, ink);
   cairo_set_line_width(cr, 5);
   cairo_move_to(cr, bx - 12, by);
@@ -179,19 +204,19 @@ void nail(cairo_t* cr) {
   cairo_translate(cr, 65, 65);
   cairo_rotate(cr, M_PI / 6);
   cairo_translate(cr, -65, -65);
-  cairo_move_to(cr, 59, 24);
-  cairo_line_to(cr, 71, 24);
-  cairo_line_to(cr, 71, 108);
+  cairo_move_to(cr, 56, 24);
+  cairo_line_to(cr, 74, 24);
+  cairo_line_to(cr, 74, 104);
   cairo_line_to(cr, 65, 126);
-  cairo_line_to(cr, 59, 108);
+  cairo_line_to(cr, 56, 104);
   cairo_close_path(cr);
-  fillAndOutline(cr, steel, ink, 3);
+  fillAndOutline(cr, steel, ink, 5.5);
   cairo_save(cr);
   cairo_translate(cr, 65, 18);
-  cairo_scale(cr, 30, 9);
+  cairo_scale(cr, 36, 11);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
-  fillAndOutline(cr, hex(0xCFD8DC), ink, 3);
+  fillAndOutline(cr, hex(0xCFD8DC), ink, 5.5);
   cairo_move_to(cr, 62, 30);
   cairo_line_to(cr, 62, 104);
   setColour(cr, hex(0xFFFFFF, 0.8));
@@ -209,7 +234,7 @@ void screw(cairo_t* cr) {
   cairo_line_to(cr, 65, 126);
   cairo_line_to(cr, 54, 102);
   cairo_close_path(cr);
-  fillAndOutline(cr, brass, ink, 3);
+  fillAndOutline(cr, brass, ink, 5.5);
   setColour(cr, hex(0x8D6E63));
   cairo_set_line_width(cr, 3);
   for (int i = 0; i < 7; ++i) {
@@ -223,7 +248,7 @@ void screw(cairo_t* cr) {
   cairo_move_to(cr, 30, 42);
   cairo_curve_to(cr, 30, 10, 100, 10, 100, 42);
   cairo_close_path(cr);
-  fillAndOutline(cr, brass, ink, 3.5);
+  fillAndOutline(cr, brass, ink, 5.5);
   setColour(cr, ink);
   cairo_set_line_width(cr, 4);
   cairo_move_to(cr, 52, 30);
@@ -235,13 +260,13 @@ void screw(cairo_t* cr) {
 
 void nut(cairo_t* cr) {
   regularPolygon(cr, 65, 65, 60, 6, 30);
-  fillAndOutline(cr, hex(0x90A4AE), ink, 4);
+  fillAndOutline(cr, hex(0x90A4AE), ink, 5.5);
   regularPolygon(cr, 65, 65, 46, 6, 30);
   setColour(cr, hex(0xFFFFFF, 0.3));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   cairo_arc(cr, 65, 65, 27, 0, 2 * M_PI);
-  fillAndOutline(cr, hex(0x546E7A), ink, 3.5);
+  fillAndOutline(cr, hex(0x546E7A), ink, 5.5);
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
   cairo_arc(cr, 65, 65, 19, 0, 2 * M_PI);
   cairo_fill(cr);
@@ -255,7 +280,7 @@ void nut(cairo_t* cr) {
 void tapeMeasure(cairo_t* cr) {
   // tape pulled out of the case, with its marks and end hook
   cairo_rectangle(cr, 60, 86, 62, 18);
-  fillAndOutline(cr, hex(0xFFF59D), ink, 3);
+  fillAndOutline(cr, hex(0xFFF59D), ink, 5.5);
   setColour(cr, ink);
   cairo_set_line_width(cr, 2);
   for (int i = 0; i < 12; ++i) {
@@ -265,27 +290,27 @@ void tapeMeasure(cairo_t* cr) {
   }
   cairo_stroke(cr);
   cairo_rectangle(cr, 119, 80, 6, 30);
-  fillAndOutline(cr, steel, ink, 2.5);
+  fillAndOutline(cr, steel, ink, 5.5);
   roundedRect(cr, 8, 18, 88, 88, 22);
-  fillAndOutline(cr, hex(0xFFC107), ink, 4);
+  fillAndOutline(cr, hex(0xFFC107), ink, 5.5);
   cairo_arc(cr, 52, 62, 27, 0, 2 * M_PI);
-  fillAndOutline(cr, hex(0x37474F), ink, 3);
+  fillAndOutline(cr, hex(0x37474F), ink, 5.5);
   cairo_arc(cr, 52, 62, 8, 0, 2 * M_PI);
-  fillAndOutline(cr, steel, ink, 2);
+  fillAndOutline(cr, steel, ink, 5.5);
   roundedRect(cr, 22, 8, 26, 14, 5);
-  fillAndOutline(cr, hex(0x37474F), ink, 2.5);
+  fillAndOutline(cr, hex(0x37474F), ink, 5.5);
 }
 
 void spiritLevel(cairo_t* cr) {
   roundedRect(cr, 4, 44, 122, 42, 6);
-  fillAndOutline(cr, hex(0xFFC107), ink, 4);
+  fillAndOutline(cr, hex(0xFFC107), ink, 5.5);
   roundedRect(cr, 4, 44, 14, 42, 5);
-  fillAndOutline(cr, hex(0x37474F), ink, 3);
+  fillAndOutline(cr, hex(0x37474F), ink, 5.5);
   roundedRect(cr, 112, 44, 14, 42, 5);
-  fillAndOutline(cr, hex(0x37474F), ink, 3);
+  fillAndOutline(cr, hex(0x37474F), ink, 5.5);
   // the vial with its bubble between two marks
   roundedRect(cr, 40, 52, 50, 26, 12);
-  fillAndOutline(cr, hex(0xB2FF59), ink, 3);
+  fillAndOutline(cr, hex(0xB2FF59), ink, 5.5);
   cairo_save(cr);
   cairo_translate(cr, 65, 63);
   cairo_scale(cr, 9, 6);
@@ -328,41 +353,55 @@ void pliers(cairo_t* cr) {
     cairo_line_to(cr, side * 3, -58);
     cairo_line_to(cr, 0, -56);
     cairo_close_path(cr);
-    fillAndOutline(cr, steel, ink, 3.5);
-    setColour(cr, ink);
-    cairo_set_line_width(cr, 2.5);
-    for (int i = 0; i < 4; ++i) {  // teeth along the inner edge
-      const double y = -44 + 8 * i;
-      cairo_move_to(cr, 0, y);
-      cairo_line_to(cr, side * 6, y - 3);
-    }
-    cairo_stroke(cr);
+    fillAndOutline(cr, steel, ink, 5.5);
     cairo_restore(cr);
   }
   cairo_arc(cr, 65, 64, 8, 0, 2 * M_PI);
-  fillAndOutline(cr, steelDark, ink, 2.5);
+  fillAndOutline(cr, steelDark, ink, 5.5);
 }
 
-// Pincers: a round head of two curved jaws that meet at the top, blue grips.
+// Pincers: a big round head of two jaws that meet at the top, holding a nail,
+// on two long blue grips: unlike the pliers' long pointed jaws at a glance.
 void pincers(cairo_t* cr) {
-  handle(cr, 58, 72, 34, 122, hex(0x1E88E5));
-  handle(cr, 72, 72, 96, 122, hex(0x1E88E5));
+  handle(cr, 56, 80, 28, 124, hex(0x1E88E5));
+  handle(cr, 74, 80, 102, 124, hex(0x1E88E5));
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int side = 0; side < 2; ++side) {
     cairo_new_path(cr);
     if (side == 0)
-      cairo_arc(cr, 65, 40, 30, M_PI * 0.55, M_PI * 1.5);
+      cairo_arc(cr, 65, 46, 34, M_PI * 0.6, M_PI * 1.44);
     else
-      cairo_arc_negative(cr, 65, 40, 30, M_PI * 0.45, -M_PI * 0.5);
-    setColour(cr, ink);
-    cairo_set_line_width(cr, 18);
-    cairo_stroke_preserve(cr);
-    setColour(cr, steel);
-    cairo_set_line_width(cr, 11);
-    cairo_stroke(cr);
+      cairo_arc_negative(cr, 65, 46, 34, M_PI * 0.4, -M_PI * 0.44);
+    inkedStroke(cr, 15, steel);
   }
-  cairo_arc(cr, 65, 72, 9, 0, 2 * M_PI);
-  fillAndOutline(cr, steelDark, ink, 2.5);
+  // the nail gripped between the jaws' tips
+  cairo_rectangle(cr, 60, 2, 10, 14);
+  fillAndOutline(cr, steel, ink, 5);
+  cairo_arc(cr, 65, 76, 10, 0, 2 * M_PI);
+  fillAndOutline(cr, steelDark, ink, 5.5);
+}
+
+// One big paw print: a wide pad and four toes, in place of the emoji's two small
+// prints.
+void pawPrint(cairo_t* cr) {
+  const Colour c = hex(0x6D4C41);
+  cairo_move_to(cr, 65, 58);
+  cairo_curve_to(cr, 98, 58, 118, 96, 104, 114);
+  cairo_curve_to(cr, 92, 128, 78, 114, 65, 114);
+  cairo_curve_to(cr, 52, 114, 38, 128, 26, 114);
+  cairo_curve_to(cr, 12, 96, 32, 58, 65, 58);
+  cairo_close_path(cr);
+  fillAndOutline(cr, c, ink, 5.5);
+  const double toes[][3] = {{18, 52, -0.5}, {46, 24, -0.2}, {84, 24, 0.2}, {112, 52, 0.5}};
+  for (const auto& t : toes) {
+    cairo_save(cr);
+    cairo_translate(cr, t[0], t[1]);
+    cairo_rotate(cr, t[2]);
+    cairo_scale(cr, 13, 17);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    fillAndOutline(cr, c, ink, 5.5);
+  }
 }
 
 void paintRoller(cairo_t* cr) {
@@ -379,14 +418,14 @@ void paintRoller(cairo_t* cr) {
   cairo_set_line_width(cr, 5);
   cairo_stroke(cr);
   roundedRect(cr, 8, 14, 96, 40, 12);
-  fillAndOutline(cr, hex(0x4FC3F7), ink, 4);
+  fillAndOutline(cr, hex(0x4FC3F7), ink, 5.5);
   setColour(cr, hex(0xFFFFFF, 0.45));
   cairo_set_line_width(cr, 4);
   cairo_move_to(cr, 20, 24);
   cairo_line_to(cr, 92, 24);
   cairo_stroke(cr);
   roundedRect(cr, 55, 80, 20, 46, 9);
-  fillAndOutline(cr, hex(0x8D6E63), ink, 3.5);
+  fillAndOutline(cr, hex(0x8D6E63), ink, 5.5);
 }
 
 void sausage(cairo_t* cr) {
@@ -418,7 +457,19 @@ void sausage(cairo_t* cr) {
   }
 }
 
+// Draws `draw` grown by `k` about the picture's centre, for objects whose
+// drawing is slimmer than the picture area.
+void grown(cairo_t* cr, double k, void (*draw)(cairo_t*)) {
+  cairo_save(cr);
+  cairo_translate(cr, 65, 65);
+  cairo_scale(cr, k, k);
+  cairo_translate(cr, -65, -65);
+  draw(cr);
+  cairo_restore(cr);
+}
+
 void drawCustom(cairo_t* cr, int theme, int n) {
+  if (theme == 0 && n == 1) return pawPrint(cr);
   if (theme == 1) return drawNumbers(cr, n);
   if (theme == 2 && n == 19) return sausage(cr);
   if (theme == 3) switch (n) {
@@ -426,7 +477,7 @@ void drawCustom(cairo_t* cr, int theme, int n) {
       case 2: return screwdriver(cr, false);
       case 5: return nail(cr);
       case 6: return nut(cr);
-      case 7: return screw(cr);
+      case 7: return grown(cr, 1.12, screw);
       case 8: return tapeMeasure(cr);
       case 10: return spiritLevel(cr);
       case 11: return pliers(cr);
@@ -531,7 +582,7 @@ void drawFaceBackground(Canvas& canvas, int theme) {
 }
 
 void writeContactSheet(const std::string& path) {
-  const int cols = 10, cellW = 170, cellH = 236, titleH = 56, margin = 16;
+  const int cols = 10, cellW = 170, cellH = 262, titleH = 56, margin = 16;
   int rows = 0;
   for (const Theme& t : themes()) rows += (static_cast<int>(t.cards.size()) + cols - 1) / cols;
   const int height = 2 * margin + rows * cellH + static_cast<int>(themes().size()) * titleH;
@@ -557,9 +608,12 @@ void writeContactSheet(const std::string& path) {
       cairo_set_source_surface(cr, pic.surface(), x + (sizes::card.w - pic.width()) / 2.0,
                                cy + (sizes::card.h - pic.height()) / 2.0);
       cairo_paint(cr);
-      const std::string label = std::to_string(n) + " " + t.cards[n - 1].english;
-      const double size = fitTextSize(cr, label, 20, cellW - 8, 30);
-      drawText(cr, label, x + sizes::card.w / 2.0, cy + sizes::card.h + 22, size, ink);
+      const std::string english = std::to_string(n) + " " + t.cards[n - 1].english;
+      drawText(cr, english, x + sizes::card.w / 2.0, cy + sizes::card.h + 20,
+               fitTextSize(cr, english, 20, cellW - 8, 24), ink);
+      const std::string& polish = t.cards[n - 1].polish;
+      drawText(cr, polish, x + sizes::card.w / 2.0, cy + sizes::card.h + 46, fitTextSize(cr, polish, 20, cellW - 8, 24),
+               hex(0xC62828));
     }
     y += ((static_cast<int>(t.cards.size()) + cols - 1) / cols) * cellH;
   }

@@ -16,8 +16,8 @@ void drawFaceBackground(Canvas& canvas, int theme);
 // Theme colours shared with the menu's theme buttons.
 Colour themeColour(int theme);
 
-// One PNG, every card of every theme on its face background with its English
-// name under it. Written outside the shipped folder.
+// One PNG, every card of every theme on its face background with both its
+// names under it. Written outside the shipped folder.
 void writeContactSheet(const std::string& path);
 
 }  // namespace zuka::assets

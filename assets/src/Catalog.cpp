@@ -25,7 +25,7 @@ std::vector<Theme> buildThemes() {
   std::vector<Theme> t;
   t.push_back({"nature", "tlo_karty_nature.png", "tyl_karty1.png",
                named(0, {
-                            "\U0001F43E",  // dog's paw print
+                            "",            // dog's paw print: one big print, drawn
                             "\U0001F333",  // tree
                             "\U0001F430",  // rabbit
                             "\U0001F426",  // bird

@@ -89,10 +89,14 @@ inline constexpr Size popupText{560, 200};
 inline constexpr Size popupRateButton{240, 76};
 inline constexpr Size popupClose{60, 60};
 
-// Hold gate: five rims stand 28 apart from x 26 (to 138 + half a rim), so
-// the picture is about 165 wide; in the settings the rims sit at y 30 inside
-// it, so the text keeps to the top 36 px.
-inline constexpr Size holdPicture{166, 80};
+// Hold gate: five rims stand 28 apart from x 26 (to 138 + half a rim, 150);
+// the sign sits to their right, in the last 80 units, so the picture is 230
+// wide. It is 44 tall, just enough to hold the rims where the settings put them
+// (y 30, to 42): in the popup it stands on the rate button's band (its lower
+// edge half a button above the button's top) under the question, and in the
+// settings on the store link's band under the icons, so that nothing taller
+// than the rims' own row comes up over another element.
+inline constexpr Size holdPicture{230, 44};
 // A rim's fill is placed at (11.5, 12) of the rim, i.e. its centre.
 inline constexpr Size timerRim{23, 24};
 inline constexpr Size timerFill{15, 16};

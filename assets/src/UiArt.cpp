@@ -208,9 +208,61 @@ void langButton(cairo_t* cr, Size s, const char* code) {
   emoji().draw(cr, flagEmoji(code), s.w / 2.0, s.h / 2.0, std::min(s.w - 24, 110));
 }
 
+// Drawn in the middle 56 % of the picture: in the settings the hold gate's timer
+// lights come up just under the icons' row, and a full-size icon would lie under
+// them.
 void appIcon(cairo_t* cr, Size s, unsigned colour, const char* picture) {
+  const double k = 0.56;
+  cairo_save(cr);
+  cairo_translate(cr, s.w * (1 - k) / 2, s.h * (1 - k) / 2);
+  cairo_scale(cr, k, k);
   plate(cr, s.w, s.h, 36, hex(colour));
   emoji().draw(cr, picture, s.w / 2.0, s.h / 2.0, s.w * 0.62);
+  cairo_restore(cr);
+}
+
+// A finger pressing down on a spot, with rings around the spot, inside a box of
+// height 2 r centred at (cx, cy): the hand pointing down over the spot.
+void holdSign(cairo_t* cr, double cx, double cy, double r) {
+  const double tipY = cy + r * 0.8;
+  cairo_set_line_width(cr, r * 0.14);
+  setColour(cr, navy);
+  for (double ring : {0.55, 0.9}) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, tipY, r * ring, M_PI * 0.05, M_PI * 0.95);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, tipY, r * ring, M_PI * 1.2, M_PI * 1.3);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, tipY, r * ring, M_PI * 1.7, M_PI * 1.8);
+    cairo_stroke(cr);
+  }
+  emoji().draw(cr, "\U0001F447", cx, cy - r * 0.12, r * 1.7);
+}
+
+// A padlock of height about 2 r centred at (cx, cy).
+void padlock(cairo_t* cr, double cx, double cy, double r, Colour body, Colour edge) {
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy - r * 0.2, r * 0.55, M_PI, 2 * M_PI);
+  cairo_line_to(cr, cx + r * 0.55, cy + r * 0.1);
+  cairo_move_to(cr, cx - r * 0.55, cy + r * 0.1);
+  cairo_line_to(cr, cx - r * 0.55, cy - r * 0.2);
+  setColour(cr, edge);
+  cairo_set_line_width(cr, r * 0.34);
+  cairo_stroke_preserve(cr);
+  setColour(cr, body);
+  cairo_set_line_width(cr, r * 0.2);
+  cairo_stroke(cr);
+  roundedRect(cr, cx - r * 0.85, cy - r * 0.1, r * 1.7, r * 1.1, r * 0.2);
+  fillAndOutline(cr, body, edge, r * 0.08);
+  cairo_arc(cr, cx, cy + r * 0.35, r * 0.16, 0, 2 * M_PI);
+  setColour(cr, edge);
+  cairo_fill(cr);
+  cairo_move_to(cr, cx, cy + r * 0.4);
+  cairo_line_to(cr, cx, cy + r * 0.7);
+  cairo_set_line_width(cr, r * 0.12);
+  cairo_stroke(cr);
 }
 
 void themeButton(cairo_t* cr, Size s, int theme) {
@@ -464,22 +516,28 @@ const std::map<std::string, Maker>& makers() {
          cairo_stroke(cr);
          return c;
        }},
+      // The star row, the question and the hold picture that comes up over the
+      // rate button stand one above the other in the panel: the stars' ink keeps
+      // to the top rows of their picture and the question's to the middle of
+      // its own, which puts them above the hold picture's band.
       {"rateusstar.png",
        [] {
          auto c = canvas(sizes::popupStars);
          for (int i = 0; i < 5; ++i) {
-           starPath(c->cr(), 55 + 85 * i, 66, 40, 18);
-           fillAndOutline(c->cr(), hex(0xFFC107), hex(0xE65100), 4);
+           starPath(c->cr(), c->width() / 2.0 + 52 * (i - 2), 22, 20, 9);
+           fillAndOutline(c->cr(), hex(0xFFC107), hex(0xE65100), 3.5);
          }
          return c;
        }},
+      // Both languages' words: the popup shows the same pictures whatever the language.
       {"rateustext.png",
        [] {
          auto c = canvas(sizes::popupText);
          cairo_t* cr = c->cr();
-         drawText(cr, "Do you like our game?", c->width() / 2.0, 128,
-                  fitTextSize(cr, "Do you like our game?", 40, 520, 40), navy);
-         drawText(cr, "Rate us!", c->width() / 2.0, 172, 36, hex(0xE65100));
+         const std::string english = "Do you like our game?", polish = "Podoba Ci się nasza gra?";
+         const double size = std::min(fitTextSize(cr, english, 34, 520, 34), fitTextSize(cr, polish, 34, 520, 34));
+         drawText(cr, english, c->width() / 2.0, 70, size, navy);
+         drawText(cr, polish, c->width() / 2.0, 110, size, hex(0xE65100));
          return c;
        }},
       {"rateus.png",
@@ -492,9 +550,11 @@ const std::map<std::string, Maker>& makers() {
          setColour(cr, hex(0x1B5E20));
          cairo_set_line_width(cr, 4);
          cairo_stroke(cr);
-         drawText(cr, "RATE US", c->width() / 2.0 + 16, c->height() / 2.0, 34, white);
-         starPath(cr, 40, c->height() / 2.0, 20, 9);
-         fillAndOutline(cr, hex(0xFFEB3B), hex(0xE65100), 2.5);
+         // Five stars read the same in every language.
+         for (int i = 0; i < 5; ++i) {
+           starPath(cr, c->width() / 2.0 + 40 * (i - 2), c->height() / 2.0 + 1, 17, 7.5);
+           fillAndOutline(cr, hex(0xFFEB3B), hex(0xE65100), 2.5);
+         }
          return c;
        }},
       {"x_v1.png",
@@ -506,12 +566,14 @@ const std::map<std::string, Maker>& makers() {
          cross(cr, k, k, 11, 6, white, hex(0xFFFFFF, 0));
          return c;
        }},
+      // The timer lights stand in a row over this picture's band (at y 30 from its
+      // bottom in the settings, 20 under it in the popup); beside them a finger
+      // holds down on a spot, the one sign for "keep pressing" that needs no words.
+      // The popup tints the picture black, so it is drawn to read as a silhouette.
       {"hold for 2 sec.png",
        [] {
          auto c = canvas(sizes::holdPicture);
-         cairo_t* cr = c->cr();
-         const std::string text = "Hold to open";
-         drawText(cr, text, c->width() / 2.0, 18, fitTextSize(cr, text, 30, c->width() - 8, 28), navy);
+         holdSign(c->cr(), c->width() - 40.0, c->height() / 2.0, 20);
          return c;
        }},
       {"czasomierz_obwodka.png",
@@ -612,8 +674,12 @@ const std::map<std::string, Maker>& makers() {
          setColour(cr, hex(0x1A237E));
          cairo_set_line_width(cr, 4);
          cairo_stroke(cr);
-         drawText(cr, "Privacy Policy", c->width() / 2.0, c->height() / 2.0,
-                  fitTextSize(cr, "Privacy Policy", 40, c->width() - 50, 40), white);
+         // A padlock, and the word in both languages: the button is the same in both.
+         padlock(cr, 48, c->height() / 2.0, 28, white, hex(0x1A237E));
+         const double size = std::min(fitTextSize(cr, "Privacy", 34, c->width() - 110, 30),
+                                      fitTextSize(cr, "Prywatność", 34, c->width() - 110, 30));
+         drawText(cr, "Privacy", 88 + (c->width() - 100) / 2.0, c->height() * 0.32, size, white);
+         drawText(cr, "Prywatność", 88 + (c->width() - 100) / 2.0, c->height() * 0.7, size, hex(0xFFF59D));
          return c;
        }},
       {"AppStore_icon_1.png",
