@@ -181,7 +181,7 @@ void DemoPlayer::useSettings(SettingScene& settings, double now) {
       Slider& slider = *settings.musicSlider();
       const float to = std::uniform_real_distribution<float>(0.3f, 0.9f)(random_);
       const Size s = slider.contentSize();
-      const float at = static_cast<float>(slider.percent()) / static_cast<float>(slider.maxPercent());
+      const float at = static_cast<float>(slider.value()) / static_cast<float>(slider.maxValue());
       drag(slider.convertToWorldSpace({s.width * at, s.height / 2}),
            slider.convertToWorldSpace({s.width * to, s.height / 2}), now, 0.7);
       break;

@@ -21,9 +21,9 @@ bool isClickSprite(const Node& node, Vec2 point) { return node.containsWorldPoin
 bool isIdle(const Node& node) { return node.numberOfRunningActions() == 0; }
 
 // The level a slider shows. Levels are compared in this form, not as level · 10 against
-// the percent: a level written from a slider is then equal to it bit for bit, so an
+// the slider's value: a level written from a slider is then equal to it bit for bit, so an
 // unmoved slider never writes again, whatever rounding the multiplication would bring.
-float sliderLevel(const Slider& slider) { return static_cast<float>(slider.percent()) / 10.0f; }
+float sliderLevel(const Slider& slider) { return static_cast<float>(slider.value()) / 10.0f; }
 }  // namespace
 
 SettingScene::SettingScene(SceneContext& ctx) : Layer(ctx.director.visibleSize()), ctx_(ctx) {}
@@ -41,8 +41,8 @@ Label* SettingScene::addLabel(Node& parent, const std::string& text, float point
 Slider* SettingScene::addSlider(Vec2 at, float level) {
   auto* slider = addChild(std::make_unique<Slider>(ctx_.services.assets.texture("suwaki_dzwiekow_1.png"),
                                                    ctx_.services.assets.texture("galka_glosnosci.png")));
-  slider->setMaxPercent(kTopLevel);
-  slider->setPercent(static_cast<int>(level * 10.0f));
+  slider->setMaxValue(kTopLevel);
+  slider->setValue(static_cast<int>(level * 10.0f));
   slider->setScale(0.75f);
   slider->setPosition(at);
   slider->enableTouches();
@@ -303,9 +303,9 @@ void SettingScene::onTouchesEnded(const Touches&) {
 void SettingScene::writeState(JsonWriter& w) const {
   auto shown = [](const Sprite* button, int tag) { return button->childByTag(tag)->isVisible(); };
   w.beginObject()
-      .field("soundPercent", soundSlider_->percent())
+      .field("soundPercent", soundSlider_->value())
       .field("soundKnobScale", soundSlider_->knob().scaleX())
-      .field("musicPercent", musicSlider_->percent())
+      .field("musicPercent", musicSlider_->value())
       .field("musicKnobScale", musicSlider_->knob().scaleX())
       .field("isSoundOn", ctx_.values.isSoundOn.load())
       .field("isMusicOn", ctx_.values.isMusicOn.load())

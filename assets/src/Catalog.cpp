@@ -192,8 +192,8 @@ const std::vector<PraiseWord>& praiseWords() {
   return words;
 }
 
-const std::vector<SheetSpec>& sheets() {
-  static const std::vector<SheetSpec> s = {
+const std::vector<SheetRecipe>& sheets() {
+  static const std::vector<SheetRecipe> s = {
       {"utils.plist", "utils.png", {"dzwiek.png", "muzyka.png"}},
       {"main_anim_1-medium.plist",
        "main_anim_1-medium.png",
@@ -357,7 +357,7 @@ std::vector<std::string> shippedNames() {
   for (const std::string& back : cardBackNames()) out.push_back(back);
   for (int pairs : pairsChoices()) out.push_back(pairsLabelName(pairs));
   for (const std::string& name : interfacePictureNames()) out.push_back(name);
-  for (const SheetSpec& sheet : sheets()) {
+  for (const SheetRecipe& sheet : sheets()) {
     out.push_back(sheet.plist);
     out.push_back(sheet.texture);
   }

@@ -30,7 +30,8 @@ struct PraiseWord {
   std::string polish;
 };
 
-struct SheetSpec {
+// A sprite sheet's recipe: the files it is made into and the frames it holds.
+struct SheetRecipe {
   std::string plist;                // "utils.plist"
   std::string texture;              // "utils.png"
   std::vector<std::string> frames;  // frame names the game looks up
@@ -41,7 +42,7 @@ const std::vector<Theme>& themes();
 // which the emoji font shapes into the flag.
 std::string flagEmoji(const char* countryCode);
 const std::vector<PraiseWord>& praiseWords();
-const std::vector<SheetSpec>& sheets();
+const std::vector<SheetRecipe>& sheets();
 
 std::string cardPictureName(const Theme& theme, int cardNumber);
 // Polish recordings carry the suffix "PL", English ones none.

@@ -135,7 +135,7 @@ std::map<std::string, std::unique_ptr<Canvas>> makeSheetFrames() {
   drawHappyStar(star->cr(), side / 2.0, side / 2.0 + side * 0.03, side / 2.0 - 4);
   f["star.png"] = std::move(star);
 
-  for (const SheetSpec& sheet : sheets())
+  for (const SheetRecipe& sheet : sheets())
     for (const std::string& name : sheet.frames)
       if (!f.count(name)) throw std::logic_error("no drawing for frame " + name);
   return f;

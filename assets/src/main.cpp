@@ -182,7 +182,7 @@ class Generator {
       if (wanted(name)) save(name, *makeInterfacePicture(name));
 
     const auto frames = makeSheetFrames();
-    for (const SheetSpec& sheet : sheets()) {
+    for (const SheetRecipe& sheet : sheets()) {
       if (!wanted(sheet.plist) && !wanted(sheet.texture)) continue;
       std::vector<std::pair<std::string, const Canvas*>> list;
       for (const std::string& f : sheet.frames) list.emplace_back(f, frames.at(f).get());

@@ -64,11 +64,11 @@ TEST(Manifest, PraiseWordsAreSixDifferentWordsPerLanguage) {
 
 TEST(Manifest, SheetsHoldTheirFramesInsideTheirTexture) {
   std::set<std::string> framesSeen;
-  for (const SheetSpec& spec : sheets()) {
-    SCOPED_TRACE(spec.plist);
+  for (const SheetRecipe& recipe : sheets()) {
+    SCOPED_TRACE(recipe.plist);
     SheetDescription sheet;
-    ASSERT_NO_THROW(sheet = parsePlist(test::readFile(assetPath(spec.plist))));
-    EXPECT_EQ(sheet.texture, spec.texture);
+    ASSERT_NO_THROW(sheet = parsePlist(test::readFile(assetPath(recipe.plist))));
+    EXPECT_EQ(sheet.texture, recipe.texture);
     const test::Image texture = test::decodePng(assetPath(sheet.texture));
     ASSERT_GT(texture.width, 0);
     EXPECT_EQ(texture.width, sheet.width);
@@ -87,7 +87,7 @@ TEST(Manifest, SheetsHoldTheirFramesInsideTheirTexture) {
           opaque += texture.rgba[(static_cast<std::size_t>(y) * texture.width + x) * 4 + 3] > 0;
       EXPECT_GT(opaque, f.w * f.h / 10) << f.name << " is nearly empty";
     }
-    for (const std::string& wanted : spec.frames) EXPECT_TRUE(names.count(wanted)) << wanted;
+    for (const std::string& wanted : recipe.frames) EXPECT_TRUE(names.count(wanted)) << wanted;
     for (std::size_t i = 0; i < sheet.frames.size(); ++i)
       for (std::size_t j = i + 1; j < sheet.frames.size(); ++j) {
         const SheetFrame &a = sheet.frames[i], &b = sheet.frames[j];

@@ -85,8 +85,8 @@ TEST(SettingSceneSliders, StoredStepsOpenInPlaceWithoutWrites) {
     const float level = static_cast<float>(k) / 10.0f;
     SettingScene* s = t.open(level, static_cast<float>(8 - k) / 10.0f);
     t.bed.h.stepFrames(10);
-    EXPECT_EQ(s->soundSlider()->percent(), k);
-    EXPECT_EQ(s->musicSlider()->percent(), 8 - k);
+    EXPECT_EQ(s->soundSlider()->value(), k);
+    EXPECT_EQ(s->musicSlider()->value(), 8 - k);
     EXPECT_NEAR(s->soundSlider()->knob().scaleX(), 0.6f + 0.05f * static_cast<float>(k), 1e-5f);
     EXPECT_NEAR(s->musicSlider()->knob().scaleY(), 1.0f - 0.05f * static_cast<float>(k), 1e-5f);
     EXPECT_TRUE(t.bed.h.store.writes().empty());
@@ -96,7 +96,7 @@ TEST(SettingSceneSliders, StoredStepsOpenInPlaceWithoutWrites) {
 TEST(SettingSceneSliders, ALevelBetweenStepsIsStoredOnceAsItsStep) {
   SettingSceneTestBed t;
   SettingScene* s = t.open(0.25f, 0.8f);
-  EXPECT_EQ(s->soundSlider()->percent(), 2);
+  EXPECT_EQ(s->soundSlider()->value(), 2);
   t.bed.h.stepFrames(1);
   EXPECT_FLOAT_EQ(t.bed.values.isSoundOn.load(), 0.2f);
   ASSERT_EQ(t.bed.h.store.writes().size(), 1u);
@@ -109,17 +109,17 @@ TEST(SettingSceneSliders, ALevelBetweenStepsIsStoredOnceAsItsStep) {
 TEST(SettingSceneSliders, AMovedSliderStoresItsLevelAndSetsTheVolume) {
   struct Case {
     bool music;
-    int percent;
+    int value;
     float level;
     float volume;  // effects keep their floor at 0
   };
   for (const Case& c : {Case{false, 3, 0.3f, 0.3f}, Case{false, 0, 0.0f, 0.001f}, Case{true, 3, 0.3f, 0.3f},
                         Case{true, 0, 0.0f, 0.0f}}) {
-    SCOPED_TRACE(::testing::Message() << (c.music ? "music " : "sound ") << c.percent);
+    SCOPED_TRACE(::testing::Message() << (c.music ? "music " : "sound ") << c.value);
     SettingSceneTestBed t;
     SettingScene* s = t.open(0.8f, 0.8f);
     t.bed.h.stepFrames(1);
-    t.dragSlider(c.music ? *s->musicSlider() : *s->soundSlider(), c.percent);
+    t.dragSlider(c.music ? *s->musicSlider() : *s->soundSlider(), c.value);
     t.bed.h.stepFrames(1);
     const char* key = c.music ? "isMusicOn" : "isSoundOn";
     EXPECT_FLOAT_EQ((c.music ? t.bed.values.isMusicOn : t.bed.values.isSoundOn).load(), c.level);
@@ -128,7 +128,7 @@ TEST(SettingSceneSliders, AMovedSliderStoresItsLevelAndSetsTheVolume) {
     EXPECT_FLOAT_EQ(std::get<float>(t.bed.h.store.writes()[0].value), c.level);
     EXPECT_FLOAT_EQ(c.music ? t.bed.h.audio.musicVolume() : t.bed.h.audio.effectsVolume(), c.volume);
     EXPECT_NEAR((c.music ? s->musicSlider() : s->soundSlider())->knob().scaleX(),
-                0.6f + 0.05f * static_cast<float>(c.percent), 1e-5f);
+                0.6f + 0.05f * static_cast<float>(c.value), 1e-5f);
     // A slider left where it is writes nothing more.
     t.bed.h.stepFrames(30);
     EXPECT_EQ(t.bed.h.store.writes().size(), 1u);

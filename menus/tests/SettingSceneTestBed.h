@@ -82,11 +82,11 @@ struct SettingSceneTestBed {
     const Size s = slider.contentSize();
     return slider.convertToWorldSpace({fraction * s.width, 0.5f * s.height});
   }
-  // Drags a slider's knob to `percent` of its 8 steps and lets go.
-  void dragSlider(const Slider& slider, int percent) {
-    bed.h.press(along(slider, static_cast<float>(slider.percent()) / 8.0f));
-    bed.h.moveTo(along(slider, static_cast<float>(percent) / 8.0f));
-    bed.h.release(along(slider, static_cast<float>(percent) / 8.0f));
+  // Drags a slider's knob to step `value` of its 8 and lets go.
+  void dragSlider(const Slider& slider, int value) {
+    bed.h.press(along(slider, static_cast<float>(slider.value()) / 8.0f));
+    bed.h.moveTo(along(slider, static_cast<float>(value) / 8.0f));
+    bed.h.release(along(slider, static_cast<float>(value) / 8.0f));
   }
   std::vector<std::string> outsideCalls() const {
     std::vector<std::string> out;

@@ -15,14 +15,14 @@ Slider::Slider(TexturePtr bar, TexturePtr knob) {
   placeKnob();
 }
 
-void Slider::setPercent(int percent) {
-  percent_ = std::clamp(percent, 0, maxPercent_);
+void Slider::setValue(int value) {
+  value_ = std::clamp(value, 0, maxValue_);
   placeKnob();
 }
 
-void Slider::setMaxPercent(int max) {
-  maxPercent_ = std::max(1, max);
-  setPercent(percent_);
+void Slider::setMaxValue(int max) {
+  maxValue_ = std::max(1, max);
+  setValue(value_);
 }
 
 void Slider::enableTouches() {
@@ -33,7 +33,7 @@ void Slider::enableTouches() {
 
 void Slider::placeKnob() {
   const Size s = contentSize();
-  knob_->setPosition(s.width * static_cast<float>(percent_) / static_cast<float>(maxPercent_), s.height * 0.5f);
+  knob_->setPosition(s.width * static_cast<float>(value_) / static_cast<float>(maxValue_), s.height * 0.5f);
 }
 
 bool Slider::claimTouch(const Touch& touch) {
@@ -55,7 +55,7 @@ void Slider::setFromWorld(Vec2 world) {
   const float w = contentSize().width;
   if (w <= 0) return;
   const float along = convertToNodeSpace(world).x / w;
-  setPercent(static_cast<int>(std::lround(std::clamp(along, 0.0f, 1.0f) * static_cast<float>(maxPercent_))));
+  setValue(static_cast<int>(std::lround(std::clamp(along, 0.0f, 1.0f) * static_cast<float>(maxValue_))));
 }
 
 }  // namespace zuka

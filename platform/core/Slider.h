@@ -1,7 +1,8 @@
 #pragma once
-// A horizontal slider: a bar picture with a knob picture over it. The value is an
-// integer percent from 0 to a settable maximum; touching or dragging along the bar sets
-// it. The knob can be scaled; pressing does not zoom it.
+// A horizontal slider: a bar picture with a knob picture over it. The value is a whole
+// number of steps from 0 to a settable maximum (the knob stands value / maximum along
+// the bar); touching or dragging along the bar sets it to the nearest step. The knob can be scaled; pressing does not
+// zoom it.
 
 #include "platform/core/Scene.h"
 #include "platform/core/Sprite.h"
@@ -13,10 +14,10 @@ class Slider : public Node, public TouchClaimer {
   Slider(TexturePtr bar, TexturePtr knob);
   const char* className() const override { return "Slider"; }
 
-  int percent() const { return percent_; }
-  void setPercent(int percent);
-  int maxPercent() const { return maxPercent_; }
-  void setMaxPercent(int max);
+  int value() const { return value_; }
+  void setValue(int value);
+  int maxValue() const { return maxValue_; }
+  void setMaxValue(int max);
   Sprite& knob() { return *knob_; }
   const Sprite& knob() const { return *knob_; }
   // Registers with the scene so that touches reach the slider; call once it is in one.
@@ -33,8 +34,8 @@ class Slider : public Node, public TouchClaimer {
 
   Sprite* bar_;
   Sprite* knob_;
-  int percent_ = 0;
-  int maxPercent_ = 100;
+  int value_ = 0;
+  int maxValue_ = 100;
 };
 
 }  // namespace zuka

@@ -61,26 +61,26 @@ struct SliderScene {
     auto bar = std::make_shared<Texture>("bar.png", Size{200, 20});
     auto knob = std::make_shared<Texture>("knob.png", Size{40, 40});
     slider = layer->addChild(std::make_unique<Slider>(bar, knob));
-    slider->setMaxPercent(8);
+    slider->setMaxValue(8);
     slider->setScale(0.75f);
     slider->setPosition(430, 822);
     slider->enableTouches();
   }
-  // World x of a percent along the bar (scale 0.75, centred on 430).
+  // World x of a value along the bar (scale 0.75, centred on 430).
   static float xAt(float fraction) { return 430 - 75 + 150 * fraction; }
 };
 
 TEST(WidgetsTest, SliderTakesTouchesThatBeginOnIt) {
   SliderScene s;
   s.scene.dispatchTouches(TouchPhase::Began, {{1, {SliderScene::xAt(0.5f), 822}}});
-  EXPECT_EQ(s.slider->percent(), 4);
+  EXPECT_EQ(s.slider->value(), 4);
   EXPECT_EQ(s.layer->began, 0);
   s.scene.dispatchTouches(TouchPhase::Moved, {{1, {SliderScene::xAt(0.36f), 900}}});  // off the bar, still its touch
-  EXPECT_EQ(s.slider->percent(), 3);
+  EXPECT_EQ(s.slider->value(), 3);
   s.scene.dispatchTouches(TouchPhase::Moved, {{1, {SliderScene::xAt(-1), 822}}});
-  EXPECT_EQ(s.slider->percent(), 0);
+  EXPECT_EQ(s.slider->value(), 0);
   s.scene.dispatchTouches(TouchPhase::Ended, {{1, {SliderScene::xAt(2), 822}}});
-  EXPECT_EQ(s.slider->percent(), 8);
+  EXPECT_EQ(s.slider->value(), 8);
   EXPECT_EQ(s.layer->ended, 0);
   // Elsewhere the layer gets the touch.
   s.scene.dispatchTouches(TouchPhase::Began, {{2, {100, 100}}});
@@ -89,12 +89,12 @@ TEST(WidgetsTest, SliderTakesTouchesThatBeginOnIt) {
 
 TEST(WidgetsTest, SliderKnobScalesWithoutMovingTheValue) {
   SliderScene s;
-  s.slider->setPercent(2);
+  s.slider->setValue(2);
   s.slider->knob().setScale(0.7f);
-  EXPECT_EQ(s.slider->percent(), 2);
+  EXPECT_EQ(s.slider->value(), 2);
   EXPECT_NEAR(s.slider->knob().position().x, 50, 1e-4);
-  s.slider->setPercent(11);
-  EXPECT_EQ(s.slider->percent(), 8);
+  s.slider->setValue(11);
+  EXPECT_EQ(s.slider->value(), 8);
 }
 
 }  // namespace
