@@ -18,6 +18,7 @@
 #include "hosts/Script.h"
 #include "hosts/TraceWriter.h"
 #include "platform/core/Json.h"
+#include "platform/core/TouchFeed.h"
 #include "platform/sdl/FileSettingsStore.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlAssets.h"
@@ -172,28 +173,37 @@ int runHeadless(const Options& options, const std::string& assetFolder) {
                                          : script->back().time + 1.0;
   int shots = 0;
   std::size_t next = 0;
+  // The script's fingers reach the game as the window's do; a tap is finger 0 down, and
+  // up a frame later.
+  TouchFeed feed(director);
   long long tapUpFrame = -1;
-  Vec2 tapPoint, lastTouch;
+  Vec2 tapPoint;
   bool quit = false;
   for (long long f = 0; !quit; ++f) {
     const double now = static_cast<double>(f) * frame;
     if (now > until + 1e-9) break;
-    if (f == tapUpFrame) director.dispatchTouches(TouchPhase::Ended, {{0, tapPoint}});
+    if (f == tapUpFrame) feed.up(0, tapPoint);
     while (!quit && next < script->size() && (*script)[next].time <= now + 1e-9) {
       const ScriptCommand& c = (*script)[next++];
       using K = ScriptCommand::Kind;
       switch (c.kind) {
         case K::Tap:
-          director.dispatchTouches(TouchPhase::Began, {{0, c.point}});
-          tapPoint = lastTouch = c.point;
-          tapUpFrame = f + 1;
+          // A tap while finger 0 is down (a second tap in the same frame) is dropped.
+          if (feed.down(0, c.point)) {
+            tapPoint = c.point;
+            tapUpFrame = f + 1;
+          }
           break;
-        case K::Down: director.dispatchTouches(TouchPhase::Began, {{0, lastTouch = c.point}}); break;
-        case K::Move: director.dispatchTouches(TouchPhase::Moved, {{0, lastTouch = c.point}}); break;
-        case K::Up: director.dispatchTouches(TouchPhase::Ended, {{0, lastTouch = c.point}}); break;
-        case K::Cancel: director.dispatchTouches(TouchPhase::Cancelled, {{0, lastTouch}}); break;
+        case K::Down: feed.down(c.finger, c.point); break;
+        case K::Move: feed.move(c.finger, c.point); break;
+        case K::Up: feed.up(c.finger, c.point); break;
+        case K::Cancel: feed.cancel(c.finger); break;
         case K::KeyBack: director.dispatchKeyReleased(Key::Back); break;
-        case K::Background: app.applicationDidEnterBackground(); break;
+        case K::Background:
+          // As a window that goes away: the fingers on it are cancelled first.
+          feed.cancelAll();
+          app.applicationDidEnterBackground();
+          break;
         case K::Foreground: app.applicationWillEnterForeground(); break;
         case K::Host: callHostCallback(c.argument); break;
         case K::Dump: dump(); break;

@@ -33,17 +33,18 @@ std::vector<std::string_view> words(std::string_view line) {
 
 struct Shape {
   ScriptCommand::Kind kind;
-  int arguments;  // 2: a point; 1: one word; 0: none
+  int arguments;        // 2: a point; 1: one word; 0: none
+  bool finger = false;  // a finger number may come first
 };
 
 const std::map<std::string_view, Shape>& commands() {
   using K = ScriptCommand::Kind;
   static const std::map<std::string_view, Shape> table = {
       {"tap", {K::Tap, 2}},
-      {"down", {K::Down, 2}},
-      {"move", {K::Move, 2}},
-      {"up", {K::Up, 2}},
-      {"cancel", {K::Cancel, 0}},
+      {"down", {K::Down, 2, true}},
+      {"move", {K::Move, 2, true}},
+      {"up", {K::Up, 2, true}},
+      {"cancel", {K::Cancel, 0, true}},
       {"key", {K::KeyBack, 1}},
       {"background", {K::Background, 0}},
       {"foreground", {K::Foreground, 0}},
@@ -53,6 +54,15 @@ const std::map<std::string_view, Shape>& commands() {
       {"quit", {K::Quit, 0}},
   };
   return table;
+}
+
+constexpr int kFingers = 10;
+
+// A finger number: 0 to 9.
+bool parseFinger(std::string_view s, int& out) {
+  if (s.size() != 1 || s[0] < '0' || s[0] > '9') return false;
+  out = s[0] - '0';
+  return true;
 }
 
 bool knownHostCallback(std::string_view name) {
@@ -88,19 +98,25 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std
     auto shape = commands().find(w[1]);
     if (shape == commands().end()) return fail("unknown command \"" + std::string(w[1]) + "\"");
     const int expected = shape->second.arguments;
-    if (static_cast<int>(w.size()) - 2 != expected)
-      return fail("\"" + std::string(w[1]) + "\" takes " + std::to_string(expected) + " argument(s)");
+    const int given = static_cast<int>(w.size()) - 2;
+    const bool fingered = shape->second.finger && given == expected + 1;
+    if (given != expected && !fingered)
+      return fail("\"" + std::string(w[1]) + "\" takes " + std::to_string(expected) + " argument(s)" +
+                  (shape->second.finger ? ", after a finger number if given" : ""));
 
     ScriptCommand c;
     c.time = at;
     c.kind = shape->second.kind;
     c.line = number;
+    const std::size_t first = fingered ? 3 : 2;
+    if (fingered && !parseFinger(w[2], c.finger))
+      return fail("\"" + std::string(w[2]) + "\" is not a finger number (0 to " + std::to_string(kFingers - 1) + ")");
     if (expected == 2) {
       double x = 0, y = 0;
-      if (!parseNumber(w[2], x) || !parseNumber(w[3], y)) return fail("the point is not two numbers");
+      if (!parseNumber(w[first], x) || !parseNumber(w[first + 1], y)) return fail("the point is not two numbers");
       c.point = {static_cast<float>(x), static_cast<float>(y)};
     } else if (expected == 1) {
-      c.argument = std::string(w[2]);
+      c.argument = std::string(w[first]);
     }
     if (c.kind == ScriptCommand::Kind::KeyBack && c.argument != "back") return fail("the only key is \"back\"");
     if (c.kind == ScriptCommand::Kind::Host && !knownHostCallback(c.argument))

@@ -17,6 +17,7 @@ struct ScriptCommand {
   double time = 0;
   Kind kind = Kind::Dump;
   Vec2 point;
+  int finger = 0;        // down, move, up and cancel: which finger (0 when the line names none)
   std::string argument;  // the host callback's name, or the snapshot's file
   int line = 0;
 };

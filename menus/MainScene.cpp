@@ -168,6 +168,7 @@ void MainScene::createArea() {
 void MainScene::onTouchesBegan(const Touches& touches) {
   if (touches.empty()) return;
   const Vec2 p = touches.back().location;
+  holdFinger_ = GateFinger::of(ctx_.director, touches.back());
 
   if (rateusShown()) {
     if (isClickSprite(*rateusButton_, p) && rateusButton_->numberOfRunningActions() == 0) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "globals/HoldGate.h"
 #include "globals/SceneContext.h"
 #include "platform/core/Sprite.h"
 
@@ -197,6 +198,8 @@ class MainScene : public Layer {
   Sprite* rateusCloseButton_ = nullptr;
   Sprite* rateusButton_ = nullptr;
   int holdTarget_ = 0;
+  // The finger of the touch being handled; a gate it starts stops once it is lifted.
+  GateFinger holdFinger_;
   std::array<Sprite*, 5> timerRims_{};
   std::array<Sprite*, 5> timerFills_{};
   Sprite* holdPicture_ = nullptr;

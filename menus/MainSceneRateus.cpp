@@ -73,7 +73,8 @@ void MainScene::displayRateusPopup() {
 void MainScene::holdForTwoSecondsStuffStart() {
   holdPicture_->stopAllActions();
   holdPicture_->setVisible(true);
-  holdPicture_->runAction(holdGateTimeline(timerFills_, [this] { holdForTwoSecondsStuffComplte(); }));
+  holdPicture_->runAction(
+      holdGateTimeline(*holdPicture_, timerFills_, holdFinger_, [this] { holdForTwoSecondsStuffComplte(); }));
 }
 
 void MainScene::holdForTwoSecondsStuffComplte() {

@@ -264,6 +264,7 @@ void SettingScene::onTouchesBegan(const Touches& touches) {
   if (touches.empty()) return;
   // The layer covers the scene from its origin, so scene points are layer points.
   const Vec2 p = touches.back().location;
+  holdFinger_ = GateFinger::of(ctx_.director, touches.back());
   auto hit = [p](const Node& n) { return isClickSprite(n, p) && isIdle(n); };
   auto overlayShown = [](const Sprite& button) { return button.childByTag(kOverlayTag)->isVisible(); };
 

@@ -12,6 +12,7 @@
 
 #include <array>
 
+#include "globals/HoldGate.h"
 #include "globals/SceneContext.h"
 #include "platform/core/Label.h"
 #include "platform/core/Slider.h"
@@ -135,6 +136,8 @@ class SettingScene : public Layer {
   std::array<Sprite*, 5> timerFills_{};
 
   int holdTarget_ = 0;
+  // The finger of the touch being handled; a gate it starts stops once it is lifted.
+  GateFinger holdFinger_;
   int targetLevel_ = 0;
   bool isLeaving_ = false;
 };

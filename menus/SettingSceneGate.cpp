@@ -22,7 +22,8 @@ void SettingScene::holdForTwoSecondsStuffStart() {
   // Lights left by an abandoned gate stay lit; only stop and completion put them out.
   holdPicture_->stopAllActions();
   holdPicture_->setVisible(true);
-  holdPicture_->runAction(holdGateTimeline(timerFills_, [this] { holdForTwoSecondsStuffComplte(); }));
+  holdPicture_->runAction(
+      holdGateTimeline(*holdPicture_, timerFills_, holdFinger_, [this] { holdForTwoSecondsStuffComplte(); }));
 }
 
 void SettingScene::holdForTwoSecondsStuffStop() { stopHoldGate(*holdPicture_, timerFills_); }

@@ -45,18 +45,22 @@ void Invariants::fault(const std::string& what) {
   faults_.push_back(line.str());
 }
 
-void Invariants::touched(TouchPhase phase, const Touches& touches) {
-  // Touches are dropped while input is off: they cannot start or stop anything.
-  if (!director_.isInputEnabled() || touches.empty()) return;
-  ++delivered_;
+void Invariants::touchesArriving(TouchPhase phase, const Touches& touches) {
+  // What the director will do with a new touch: pass it on only with input on.
+  const bool open = director_.isInputEnabled() && director_.isAnimating() && director_.runningScene();
+  ++events_;
   for (const Touch& t : touches) {
+    auto finger = std::find_if(down_.begin(), down_.end(), [&t](const Finger& f) { return f.id == t.id; });
     if (phase == TouchPhase::Began) {
-      if (claimedByWidget(t.location))
-        claimed_.insert(t.id);
-      else
-        began_.push_back({lived_, delivered_, t.location});
-    } else if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
-      if (!claimed_.erase(t.id) && phase == TouchPhase::Ended) lastEnded_ = delivered_;
+      // The same id again cancels the old touch.
+      if (finger != down_.end()) down_.erase(finger);
+      const bool claimed = open && claimedByWidget(t.location);
+      down_.push_back({t.id, open, claimed, scenes_});
+      if (open && !claimed) began_.push_back({lived_, events_, t.location});
+    } else if (finger != down_.end() && phase != TouchPhase::Moved) {
+      // A lift the screen must hear, input on or off: it ends any hold.
+      if (phase == TouchPhase::Ended && heldHere(*finger) && !finger->claimed) lastEnded_ = events_;
+      down_.erase(finger);
     }
   }
 }
@@ -99,6 +103,7 @@ void Invariants::afterFrame(double dt) {
     if (!kKeys.count(key)) fault("the store holds the key \"" + key + "\"");
   checkBoard();
   checkWeb();
+  checkClaims();
   // Touches older than any hold that could still complete are of no more use.
   std::erase_if(began_, [&](const Began& b) { return b.at < lived_ - kHoldSeconds - 2 * kFrame; });
 }
@@ -119,6 +124,16 @@ void Invariants::checkBoard() {
       fault("card " + std::to_string(i) + " is drawn face " + (faceUp ? "up" : "down") + " with showed " +
             std::to_string(c.showed));
   }
+}
+
+void Invariants::checkClaims() {
+  const Scene* scene = director_.runningScene();
+  const auto seen = std::count_if(down_.begin(), down_.end(), [this](const Finger& f) { return heldHere(f); });
+  const bool over = scene && scene->claimedTouches() > static_cast<std::size_t>(seen);
+  if (over && !overClaimed_)  // one report until it mends
+    fault("a widget holds " + std::to_string(scene->claimedTouches()) + " touch(es) with " + std::to_string(seen) +
+          " finger(s) down that the game saw");
+  overClaimed_ = over;
 }
 
 void Invariants::checkWeb() {

@@ -2,14 +2,16 @@
 // Watches a running game from outside and records every moment it breaks one of the
 // rules that must hold whatever the player does: the board's counters stay in range and
 // agree with what is drawn, one screen change at a time, input never stays locked, web
-// pages open only behind a completed hold on their link, volumes stay within 0 to 1 and
-// the store holds only the game's own keys. It only looks; it never changes the game.
+// pages open only behind a completed hold on their link, no widget holds a touch whose
+// finger is up, volumes stay within 0 to 1 and the store holds only the game's own keys.
+// It only looks; it never changes the game.
 //
-// The driver tells it about every touch it delivers and calls afterFrame() after each
-// step of the director. Time here is the time the game lived through: frames stepped
-// while the loop is stopped (the app in the background) do not count.
+// It hears every touch the director is handed, whoever sends it, and follows the
+// fingers as they are, not as the game sees them: a finger lifted while input is off
+// is up all the same. The driver calls afterFrame() after each step of the director.
+// Time here is the time the game lived through: frames stepped while the loop is
+// stopped (the app in the background) do not count.
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,6 @@ class Invariants : public DirectorObserver {
   Invariants(const Invariants&) = delete;
   Invariants& operator=(const Invariants&) = delete;
 
-  // A touch about to be delivered to the director; call before dispatching it.
-  void touched(TouchPhase phase, const Touches& touches);
   // Checks every rule after a step of `dt` seconds.
   void afterFrame(double dt);
 
@@ -39,18 +39,29 @@ class Invariants : public DirectorObserver {
   int framesChecked() const { return frames_; }
 
   void replaceRequested(const Scene& next, double fadeSeconds) override;
-  void sceneRunning(const Scene&) override {}
+  void sceneRunning(const Scene&) override { ++scenes_; }
   void inputEnabledChanged(bool) override {}
+  void touchesArriving(TouchPhase phase, const Touches& touches) override;
 
  private:
   struct Began {
     double at;
-    long long order;  // which delivered touch event it was
+    long long order;  // which touch event it was
     Vec2 point;
   };
+  // A finger that is down.
+  struct Finger {
+    int id;
+    bool seen;        // the game saw it begin: input was on
+    bool claimed;     // and a widget took it
+    long long scene;  // the scene that saw it, as counted by scenes_
+  };
+  // A finger the running scene saw begin; its end reaches that scene whatever the input switch.
+  bool heldHere(const Finger& f) const { return f.seen && f.scene == scenes_; }
   void fault(const std::string& what);
   void checkBoard();
   void checkWeb();
+  void checkClaims();
   bool claimedByWidget(Vec2 point) const;
 
   Director& director_;
@@ -61,11 +72,12 @@ class Invariants : public DirectorObserver {
   const ValueStore& store_;
   double lived_ = 0;          // seconds the loop has run
   double inputOff_ = 0;       // how long input has been off, in lived seconds
-  long long delivered_ = 0;   // touch events delivered so far
-  long long lastEnded_ = -1;  // the order of the last delivered touch end
-  std::vector<Began> began_;
-  // Touches a widget took: their ends go to the widget, never to the screen.
-  std::set<int> claimed_;
+  long long events_ = 0;      // touch events so far
+  long long lastEnded_ = -1;  // the order of the last lift of a touch the screen saw begin
+  std::vector<Began> began_;  // touches the screen saw begin, newest last
+  std::vector<Finger> down_;
+  long long scenes_ = 0;  // scenes that have run
+  bool overClaimed_ = false;
   std::size_t pagesSeen_ = 0;
   int frames_ = 0;
   std::vector<std::string> faults_;

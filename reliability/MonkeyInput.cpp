@@ -62,12 +62,14 @@ void MonkeyInput::plan(const Scene* scene, double now, Size visible) {
     }
     end(now + seconds + kFrame, to);
   } else if (r < 0.72) {
-    // Two fingers at once, the second landing while the first is down.
+    // Two fingers at once, the second landing while the first is down; either may lift
+    // first, the first often inside whatever input lock the second one's press takes.
     const Vec2 a = somewhere(scene, visible), b = somewhere(scene, visible);
+    const double second = uniform(0, 0.3);
     touch(now, TouchPhase::Began, 0, a);
-    touch(now + uniform(0, 0.3), TouchPhase::Began, 1, b);
-    touch(now + uniform(0.3, 0.6), TouchPhase::Ended, 0, a);
-    touch(now + uniform(0.3, 0.9), TouchPhase::Ended, 1, b);
+    touch(now + second, TouchPhase::Began, 1, b);
+    touch(now + second + uniform(kFrame, 0.5), TouchPhase::Ended, 0, a);
+    touch(now + second + uniform(kFrame, 0.9), TouchPhase::Ended, 1, b);
   } else if (r < 0.8) {
     MonkeyEvent e;
     e.kind = MonkeyEvent::Kind::BackKey;

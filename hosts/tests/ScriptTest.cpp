@@ -40,6 +40,22 @@ TEST(ScriptTest, ReadsAbsoluteAndRelativeTimesAndEveryCommand) {
   EXPECT_EQ((*s)[11].kind, K::Quit);
 }
 
+// Touches may name their finger, 0 to 9; without one they are finger 0.
+TEST(ScriptTest, TouchesNameTheirFinger) {
+  std::string error;
+  const auto s = parseScript("1 down 2 10 20\n1 move 2 11 21\n1 up 20 30\n1 cancel 9\n1 cancel\n", error);
+  ASSERT_TRUE(s) << error;
+  ASSERT_EQ(s->size(), 5u);
+  EXPECT_EQ((*s)[0].finger, 2);
+  EXPECT_EQ((*s)[0].point, (Vec2{10, 20}));
+  EXPECT_EQ((*s)[1].finger, 2);
+  EXPECT_EQ((*s)[1].point, (Vec2{11, 21}));
+  EXPECT_EQ((*s)[2].finger, 0);
+  EXPECT_EQ((*s)[2].point, (Vec2{20, 30}));
+  EXPECT_EQ((*s)[3].finger, 9);
+  EXPECT_EQ((*s)[4].finger, 0);
+}
+
 TEST(ScriptTest, NamesTheFirstBadLine) {
   struct Case {
     const char* text;
@@ -57,6 +73,10 @@ TEST(ScriptTest, NamesTheFirstBadLine) {
       {"1", "line 1: a time with no command"},
       {"1 dump now", "line 1: \"dump\" takes 0"},
       {"nan dump", "line 1: "},
+      {"1 down 10 1 2", "line 1: \"10\" is not a finger number"},
+      {"1 up x 1 2", "line 1: \"x\" is not a finger number"},
+      {"1 cancel 1 2", "line 1: \"cancel\" takes 0 argument(s), after a finger number"},
+      {"1 tap 1 2 3", "line 1: \"tap\" takes 2 argument(s)"},
   };
   for (const Case& c : cases) {
     std::string error;

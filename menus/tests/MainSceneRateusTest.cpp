@@ -142,6 +142,24 @@ TEST(MainSceneRateus, CloseButtonHidesThePopupAtOnceAndLocksInputFor0_4s) {
   EXPECT_EQ(t.bed.values.currentPairsNumber, 4);
 }
 
+// The close button, pressed by a second finger, hides the popup and locks input; the
+// rate button's finger lifted inside that lock must still stop the gate.
+TEST(MainSceneRateus, AFingerLiftedInsideTheCloseButtonsLockStopsTheGate) {
+  PopupBed t;
+  const Vec2 rate = MainSceneTestBed::centre(*t.menu->rateusButton());
+  const Vec2 close = MainSceneTestBed::centre(*t.menu->rateusCloseButton());
+  t.bed.h.press(rate, 0);
+  t.bed.h.stepFrames(3);
+  t.bed.h.press(close, 1);
+  ASSERT_FALSE(t.bed.h.director.isInputEnabled());
+  t.bed.h.stepFrames(3);
+  t.bed.h.release(rate, 0);
+  t.bed.h.release(close, 1);
+  t.bed.h.stepSeconds(1.5);
+  EXPECT_TRUE(t.bed.h.web.opened().empty());
+  EXPECT_FALSE(t.menu->holdPicture()->isVisible());
+}
+
 TEST(MainSceneRateus, TouchesOutsideThePanelsButtonsReachNothing) {
   PopupBed t;
   MainScene* menu = t.menu;
@@ -180,13 +198,12 @@ TEST(MainSceneRateus, FrameDraggedAcrossThePopupsArrivalSettlesAfterTheClose) {
   EXPECT_FLOAT_EQ(MainScene::sceneY(*menu->pairsFrame()), frame.y + 40);
   EXPECT_EQ(menu->draggedFrame(), menu->pairsFrame());
 
-  // The close tap's own end falls in the input lock; the next touch on the menu settles it.
+  // The close tap's own end falls in the input lock, but the touch began before it: its
+  // end still reaches the menu, now without the popup, and settles the frame.
   t.tap(*menu->rateusCloseButton());
-  t.bed.h.stepSeconds(0.5);
-  EXPECT_EQ(menu->draggedFrame(), menu->pairsFrame());
-  t.bed.h.tap({620, 20});
-  t.bed.h.stepSeconds(0.2);
+  EXPECT_FALSE(t.bed.h.director.isInputEnabled());
   EXPECT_EQ(menu->draggedFrame(), nullptr);
+  t.bed.h.stepSeconds(0.5);
   EXPECT_NEAR(MainScene::sceneY(*menu->pairsFrame()), MainScene::sceneY(t.pairsButton(4)), 1e-3f);
 }
 

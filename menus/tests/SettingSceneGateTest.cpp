@@ -117,6 +117,30 @@ TEST(SettingSceneGate, MovingOffOrCancellingDoesNotStopIt) {
   EXPECT_EQ(t.bed.h.web.opened(), (std::vector<std::string>{t.bed.config.developerPage}));
 }
 
+// A second finger on a language button locks input; the gate's finger lifted inside that
+// lock must still stop the gate, or two quick fingers would open a page with no hold.
+TEST(SettingSceneGate, AFingerLiftedInsideAnotherFingersLockStopsIt) {
+  for (const bool storeLink : {true, false}) {
+    SCOPED_TRACE(storeLink ? "store link" : "privacy policy");
+    SettingSceneTestBed t;
+    SettingScene* s = t.open();
+    const Vec2 link = t.centre(storeLink ? static_cast<Node&>(*s->storeLink()) : *s->privacyButton());
+    const Vec2 polish = t.centre(*s->polishButton());
+    t.bed.h.press(link, 0);
+    t.bed.h.stepFrames(3);
+    t.bed.h.press(polish, 1);
+    ASSERT_FALSE(t.bed.h.director.isInputEnabled());
+    t.bed.h.stepFrames(3);
+    t.bed.h.release(link, 0);
+    EXPECT_FALSE(s->holdPicture()->isVisible());
+    t.bed.h.stepFrames(3);
+    t.bed.h.release(polish, 1);
+    t.bed.h.stepSeconds(1.5);
+    EXPECT_TRUE(t.bed.h.web.opened().empty());
+    EXPECT_EQ(s->litFills(), 0);
+  }
+}
+
 // A new start abandons the running gate and counts from the first light again.
 TEST(SettingSceneGate, ANewStartBeginsAgain) {
   SettingSceneTestBed t;

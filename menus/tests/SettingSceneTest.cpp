@@ -135,6 +135,26 @@ TEST(SettingSceneSliders, AMovedSliderStoresItsLevelAndSetsTheVolume) {
   }
 }
 
+// A slider let go inside another finger's input lock is let go: a later touch, even one
+// given the same id, does not drag it.
+TEST(SettingSceneSliders, ASliderLetGoInsideALockIsLetGo) {
+  SettingSceneTestBed t;
+  SettingScene* s = t.open(0.8f, 0.8f);
+  const Slider& slider = *s->soundSlider();
+  t.bed.h.press(SettingSceneTestBed::along(slider, 0.5f), 0);
+  ASSERT_EQ(slider.value(), 4);
+  t.bed.h.press(t.centre(*s->polishButton()), 1);
+  ASSERT_FALSE(t.bed.h.director.isInputEnabled());
+  t.bed.h.release(SettingSceneTestBed::along(slider, 0.5f), 0);
+  t.bed.h.release(t.centre(*s->polishButton()), 1);
+  t.bed.h.stepSeconds(0.5);
+  ASSERT_TRUE(t.bed.h.director.isInputEnabled());
+  t.bed.h.press({100, 100}, 0);
+  t.bed.h.moveTo(SettingSceneTestBed::along(slider, 1.0f), 0);
+  t.bed.h.release(SettingSceneTestBed::along(slider, 1.0f), 0);
+  EXPECT_EQ(slider.value(), 4);
+}
+
 struct LanguageView {
   std::vector<std::string> texts;  // title, Language, English, Polish, Music, Voice
   bool englishOverlay, polishOverlay, englishCheck, polishCheck;

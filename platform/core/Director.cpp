@@ -37,10 +37,15 @@ Vec2 Director::worldToFrame(Vec2 world) const {
   return {world.x * scale_ + viewportOrigin_.x, frame_.height - (world.y * scale_ + viewportOrigin_.y)};
 }
 
+void Director::setRunning(std::unique_ptr<Scene> scene) {
+  running_ = std::move(scene);
+  ++runningSerial_;
+  if (observer_) observer_->sceneRunning(*running_);
+}
+
 void Director::runWithScene(std::unique_ptr<Scene> scene) {
   assert(scene && !running_ && "runWithScene: only the first scene is run this way");
-  running_ = std::move(scene);
-  if (observer_) observer_->sceneRunning(*running_);
+  setRunning(std::move(scene));
 }
 
 void Director::replaceScene(std::unique_ptr<Scene> scene, double fadeSeconds) {
@@ -60,8 +65,7 @@ void Director::applyPending() {
     return;
   }
   incoming_.reset();
-  running_ = std::move(pending_);
-  if (observer_) observer_->sceneRunning(*running_);
+  setRunning(std::move(pending_));
 }
 
 void Director::step(double dt) {
@@ -71,10 +75,7 @@ void Director::step(double dt) {
   if (running_) running_->update(dt);
   if (incoming_) {
     fadeElapsed_ += dt;
-    if (fadeElapsed_ + kTimeEpsilon >= fadeLength_) {
-      running_ = std::move(incoming_);
-      if (observer_) observer_->sceneRunning(*running_);
-    }
+    if (fadeElapsed_ + kTimeEpsilon >= fadeLength_) setRunning(std::move(incoming_));
   }
   applyPending();
 }
@@ -90,8 +91,47 @@ void Director::setInputEnabled(bool enabled) {
 }
 
 void Director::dispatchTouches(TouchPhase phase, const Touches& touches) {
-  if (!inputEnabled_ || !running_ || !animating_ || touches.empty()) return;
-  running_->dispatchTouches(phase, touches);
+  constexpr std::size_t kLiftsKept = 32;
+  if (observer_) observer_->touchesArriving(phase, touches);
+  const bool open = inputEnabled_ && running_ && animating_;
+  const std::uint64_t scene = running_ ? runningSerial_ : 0;
+  Touches delivered, stale;
+  for (const Touch& t : touches) {
+    auto r = std::find_if(down_.begin(), down_.end(), [&t](const TouchRecord& d) { return d.id == t.id; });
+    const bool held = r != down_.end() && r->holder != 0 && r->holder == scene;
+    if (phase == TouchPhase::Began) {
+      if (held) stale.push_back(t);
+      if (r == down_.end()) r = down_.insert(down_.end(), TouchRecord{});
+      *r = TouchRecord{t.id, ++lastTouchSerial_, open ? scene : 0};
+      if (open) delivered.push_back(t);
+    } else if (r != down_.end()) {
+      if (phase == TouchPhase::Moved) {
+        if (held && open) delivered.push_back(t);
+        continue;
+      }
+      if (phase == TouchPhase::Ended) {
+        lifted_.push_back(r->serial);
+        if (lifted_.size() > kLiftsKept) lifted_.pop_front();
+      }
+      down_.erase(r);
+      if (held) delivered.push_back(t);
+    }
+  }
+  if (!stale.empty()) deliver(TouchPhase::Cancelled, stale);
+  if (!delivered.empty()) deliver(phase, delivered);
+}
+
+void Director::deliver(TouchPhase phase, const Touches& touches) {
+  if (running_) running_->dispatchTouches(phase, touches);
+}
+
+std::uint64_t Director::touchSerial(int id) const {
+  auto r = std::find_if(down_.begin(), down_.end(), [id](const TouchRecord& d) { return d.id == id; });
+  return r == down_.end() ? 0 : r->serial;
+}
+
+bool Director::touchLifted(std::uint64_t serial) const {
+  return serial != 0 && std::find(lifted_.begin(), lifted_.end(), serial) != lifted_.end();
 }
 
 void Director::dispatchKeyReleased(Key key) {

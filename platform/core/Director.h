@@ -4,9 +4,18 @@
 // frames. Replacing the scene is recorded when asked for and carried out at the frame
 // boundary, so a scene may replace itself from its own call-backs. During a fade the
 // old scene keeps running and taking input; the new one starts when the fade ends.
+//
+// Touches belong to the scene that saw them begin. The input switch and the stopped
+// loop keep new touches and moves away from every handler, but never the end of a touch
+// a handler already holds: a lift inside an input lock still reaches it, or a slider
+// would stay held and a hold gate would never hear its finger go. A touch that began
+// while input was off stays unseen until it ends, and so does one whose scene has gone.
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/DrawList.h"
 #include "platform/core/Input.h"
@@ -27,6 +36,8 @@ class DirectorObserver {
   virtual void replaceRequested(const Scene& next, double fadeSeconds) = 0;
   virtual void sceneRunning(const Scene& scene) = 0;
   virtual void inputEnabledChanged(bool enabled) = 0;
+  // Touches as a host hands them over, before the input switch or any scene has a say.
+  virtual void touchesArriving(TouchPhase, const Touches&) {}
 };
 
 class Director {
@@ -69,10 +80,18 @@ class Director {
   void startAnimation() { animating_ = true; }
   bool isAnimating() const { return animating_; }
 
-  // The global input switch: off, no touch or key reaches any handler.
+  // The global input switch: off, no key, no new touch and no move reaches any handler;
+  // only the ends of touches already held are still delivered (see above).
   void setInputEnabled(bool enabled);
   bool isInputEnabled() const { return inputEnabled_; }
+  // A touch with an id that is already down begins anew: the old one is cancelled first.
   void dispatchTouches(TouchPhase phase, const Touches& touches);
+  // The serial of the touch now down with engine id `id`, 0 when none is. Ids are reused
+  // by later touches; a serial names one touch for good.
+  std::uint64_t touchSerial(int id) const;
+  // True once the touch with that serial has been lifted, whether or not input was on;
+  // false while it is down, after a cancel, and for serial 0.
+  bool touchLifted(std::uint64_t serial) const;
   void dispatchKeyReleased(Key key);
 
   void buildDrawList(DrawList& list) const;
@@ -83,6 +102,14 @@ class Director {
 
  private:
   void applyPending();
+  void setRunning(std::unique_ptr<Scene> scene);
+  // A touch that is down.
+  struct TouchRecord {
+    int id = 0;
+    std::uint64_t serial = 0;
+    std::uint64_t holder = 0;  // the running serial of the scene that saw it begin; 0: none did
+  };
+  void deliver(TouchPhase phase, const Touches& touches);
 
   Size frame_;
   Size design_;
@@ -103,6 +130,12 @@ class Director {
   bool animating_ = true;
   bool inputEnabled_ = true;
   DirectorObserver* observer_ = nullptr;
+  std::uint64_t runningSerial_ = 0;  // counts the scenes that have run
+  std::uint64_t lastTouchSerial_ = 0;
+  std::vector<TouchRecord> down_;
+  // The serials of the last touches lifted, for touchLifted(); a hold asks about its own
+  // finger within a second, long before it would drop out.
+  std::deque<std::uint64_t> lifted_;
 };
 
 }  // namespace zuka

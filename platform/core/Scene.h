@@ -95,6 +95,8 @@ class Scene : public Node {
 
   void dispatchTouches(TouchPhase phase, const Touches& touches);
   void dispatchKeyReleased(Key key);
+  // How many touches widgets of this scene hold now.
+  std::size_t claimedTouches() const { return claimed_.size(); }
 
   // One frame: actions first (those that existed when it began), then call-backs.
   void update(double dt);

@@ -11,8 +11,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <vector>
 
+#include "platform/core/TouchFeed.h"
 #include "platform/sdl/DamageTracker.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/ViewMapping.h"
@@ -20,6 +23,9 @@
 namespace zuka {
 
 namespace {
+
+// The mouse's finger for the touch feed; a touch screen's fingers come with ids of their own.
+constexpr std::int64_t kMouse = std::numeric_limits<std::int64_t>::min();
 
 // Start-up timing for bench/measure-window, which sets ZUKA_LAUNCHED_AT_NS to the wall
 // clock in nanoseconds just before it starts the game: the milliseconds since then.
@@ -66,17 +72,9 @@ struct SdlWindow::State {
   double windowOpenAt = -1, loopStartAt = -1;
   bool firstFrameShown = false;
   DrawList list;
-  // Touches in progress: the mouse (while its left button is down) and each finger,
-  // each with the engine id it was given when it began.
-  struct Finger {
-    SDL_FingerID finger;
-    int id;
-    Vec2 at;
-  };
-  bool mouseDown = false;
-  int mouseId = 0;
-  Vec2 mouseAt;
-  std::vector<Finger> fingers;
+  // The mouse (while its left button is down) and each finger of a touch screen, on
+  // their way to the director; made with the first frame's director.
+  std::optional<TouchFeed> feed;
 
   ~State() {
     if (target) SDL_DestroyTexture(target);
@@ -84,12 +82,9 @@ struct SdlWindow::State {
     if (window) SDL_DestroyWindow(window);
   }
 
-  int freeId() const {
-    for (int id = 0;; ++id) {
-      const bool used = (mouseDown && mouseId == id) ||
-                        std::any_of(fingers.begin(), fingers.end(), [id](const Finger& f) { return f.id == id; });
-      if (!used) return id;
-    }
+  TouchFeed& feedFor(Director& director) {
+    if (!feed) feed.emplace(director);
+    return *feed;
   }
 
   // An output pixel as a pixel of the frame the director was made for.
@@ -267,12 +262,7 @@ void SdlWindow::enterBackground(Director& director) {
   if (background_) return;
   State& s = *state_;
   // A touch cut off by leaving must not stay held; the scene is told it ended badly.
-  Touches held;
-  if (s.mouseDown) held.push_back({s.mouseId, s.mouseAt});
-  for (const auto& f : s.fingers) held.push_back({f.id, f.at});
-  s.mouseDown = false;
-  s.fingers.clear();
-  if (!held.empty()) director.dispatchTouches(TouchPhase::Cancelled, held);
+  s.feedFor(director).cancelAll();
   background_ = true;
   if (callbacks_.background) callbacks_.background();
 }
@@ -285,6 +275,7 @@ void SdlWindow::enterForeground() {
 
 void SdlWindow::handleEvents(Director& director) {
   State& s = *state_;
+  TouchFeed& feed = s.feedFor(director);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -292,42 +283,29 @@ void SdlWindow::handleEvents(Director& director) {
         if (!quitting_ && callbacks_.quit) callbacks_.quit();
         quitting_ = true;
         break;
+      // Touch screens also fake mouse events; their fingers are handled on their own.
       case SDL_MOUSEBUTTONDOWN:
-        // Touch screens also fake mouse events; their fingers are handled on their own.
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || s.mouseDown) break;
-        s.mouseId = s.freeId();
-        s.mouseDown = true;
-        s.mouseAt = s.mouseWorld(director, e.button.x, e.button.y);
-        director.dispatchTouches(TouchPhase::Began, {{s.mouseId, s.mouseAt}});
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          feed.down(kMouse, s.mouseWorld(director, e.button.x, e.button.y));
         break;
       case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || !s.mouseDown) break;
-        s.mouseAt = s.mouseWorld(director, e.motion.x, e.motion.y);
-        director.dispatchTouches(TouchPhase::Moved, {{s.mouseId, s.mouseAt}});
+        if (e.motion.which != SDL_TOUCH_MOUSEID) feed.move(kMouse, s.mouseWorld(director, e.motion.x, e.motion.y));
         break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !s.mouseDown) break;
-        s.mouseDown = false;
-        director.dispatchTouches(TouchPhase::Ended, {{s.mouseId, s.mouseWorld(director, e.button.x, e.button.y)}});
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          feed.up(kMouse, s.mouseWorld(director, e.button.x, e.button.y));
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
         if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-        auto it = std::find_if(s.fingers.begin(), s.fingers.end(),
-                               [&](const State::Finger& f) { return f.finger == e.tfinger.fingerId; });
         const Vec2 at = s.fingerWorld(director, e.tfinger.x, e.tfinger.y);
-        if (e.type == SDL_FINGERDOWN) {
-          if (it != s.fingers.end()) break;
-          const int id = s.freeId();
-          s.fingers.push_back({e.tfinger.fingerId, id, at});
-          director.dispatchTouches(TouchPhase::Began, {{id, at}});
-        } else if (it != s.fingers.end()) {
-          const int id = it->id;
-          it->at = at;
-          if (e.type == SDL_FINGERUP) s.fingers.erase(it);
-          director.dispatchTouches(e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved, {{id, at}});
-        }
+        if (e.type == SDL_FINGERDOWN)
+          feed.down(e.tfinger.fingerId, at);
+        else if (e.type == SDL_FINGERUP)
+          feed.up(e.tfinger.fingerId, at);
+        else
+          feed.move(e.tfinger.fingerId, at);
         break;
       }
       case SDL_KEYDOWN:

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "menus/tests/SettingSceneTestBed.h"
 #include "platform/testing/Harness.h"
 #include "reliability/Invariants.h"
 
@@ -64,6 +65,51 @@ TEST(InvariantsTest, EachBrokenRuleIsReported) {
     c.breakIt(t);
     t.frames(60);
     EXPECT_FALSE(t.rules.faults().empty()) << c.what;
+  }
+}
+
+// The rules follow the fingers as they are, input on or off: a page that opens after its
+// link's finger was lifted inside a lock, or a slider holding a touch whose finger is up,
+// breaks them; the same with the finger down does not.
+TEST(InvariantsTest, FingersLiftedWhileInputIsOffStillCount) {
+  struct Case {
+    const char* name;
+    std::function<void(testing::SettingSceneTestBed&, SettingScene&)> act;
+    bool broken;
+    bool page = false;  // a page opens 0.9 s after the press, by the gate or, where it was stopped, by force
+  };
+  auto link = [](testing::SettingSceneTestBed& t, SettingScene& s) { return t.centre(*s.storeLink()); };
+  const Case cases[] = {
+      {"a page with the link held", [&](auto& t, auto& s) { t.bed.h.press(link(t, s)); }, false, true},
+      {"a page after the link's finger was lifted inside a lock",
+       [&](auto& t, auto& s) {
+         t.bed.h.press(link(t, s));
+         t.bed.h.director.setInputEnabled(false);
+         t.bed.h.release(link(t, s));
+       },
+       true, true},
+      {"a slider held by its finger",
+       [](auto& t, auto& s) { t.bed.h.press(testing::SettingSceneTestBed::along(*s.soundSlider(), 0.5f)); }, false},
+      {"a slider holding a touch no finger is on",
+       [](auto&, auto& s) {
+         s.scene()->dispatchTouches(TouchPhase::Began,
+                                    {{5, testing::SettingSceneTestBed::along(*s.soundSlider(), 0.5f)}});
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::SettingSceneTestBed t;
+    SettingScene* s = t.open();
+    Invariants rules(t.bed.h.director, t.bed.values, t.bed.config, t.bed.h.audio, t.bed.h.web, t.bed.h.store);
+    c.act(t, *s);
+    for (int i = 0; i < 54; ++i) {
+      t.bed.h.stepFrames(1);
+      if (c.page && i == 53 && t.bed.h.web.opened().empty()) t.bed.h.web.open(t.bed.config.developerPage);
+      rules.afterFrame(testing::Harness::kFrame);
+    }
+    t.bed.h.director.setInputEnabled(true);
+    EXPECT_EQ(!rules.faults().empty(), c.broken) << (rules.faults().empty() ? "" : rules.faults().front());
   }
 }
 

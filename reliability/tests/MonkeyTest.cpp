@@ -78,10 +78,7 @@ TEST_P(MonkeyTest, EveryRuleHoldsAfterEveryFrame) {
       else
         note("event " + std::to_string(static_cast<int>(e.kind)) + " " + e.host);
       switch (e.kind) {
-        case MonkeyEvent::Kind::Touch:
-          rules.touched(e.phase, e.touches);
-          h.director.dispatchTouches(e.phase, e.touches);
-          break;
+        case MonkeyEvent::Kind::Touch: h.director.dispatchTouches(e.phase, e.touches); break;
         case MonkeyEvent::Kind::BackKey: h.backKey(); break;
         case MonkeyEvent::Kind::Background: app.applicationDidEnterBackground(); break;
         case MonkeyEvent::Kind::Foreground: app.applicationWillEnterForeground(); break;

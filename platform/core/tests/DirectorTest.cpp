@@ -4,6 +4,7 @@
 
 #include "platform/core/Action.h"
 #include "platform/core/Director.h"
+#include "platform/testing/TouchLog.h"
 
 namespace zuka {
 namespace {
@@ -107,6 +108,83 @@ TEST(DirectorTest, InputSwitchBlocksTouchesAndKeys) {
   EXPECT_EQ(keys, 1);
   EXPECT_EQ(log.lines.back(), "input on");
   EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "input on"), 1);
+}
+
+// The lock keeps new touches and moves out, never the end of a touch a screen holds; a
+// touch belongs to the scene that saw it begin; an id that comes down again while down
+// cancels its old touch first.
+TEST(DirectorTest, TouchesEndForTheSceneThatSawThemBegin) {
+  using P = TouchPhase;
+  struct Step {
+    char what;  // 'b' began, 'm' moved, 'e' ended, 'c' cancelled, 'L' lock, 'U' unlock, 'R' replace, 'S' stop loop
+    int id = 0;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<std::string> seen;  // by the first scene, then "|" and by the second
+  };
+  const Case cases[] = {
+      {"lifted inside a lock", {{'b'}, {'L'}, {'m'}, {'e'}}, {"began 0@1", "ended 0@1"}},
+      {"cancelled inside a lock", {{'b'}, {'L'}, {'c'}}, {"began 0@1", "cancelled 0@1"}},
+      {"two fingers, the first lifted in the second's lock",
+       {{'b', 0}, {'b', 1}, {'L'}, {'e', 0}, {'U'}, {'e', 1}},
+       {"began 0@1", "began 1@1", "ended 0@1", "ended 1@1"}},
+      {"began inside a lock, lifted after it", {{'L'}, {'b'}, {'U'}, {'m'}, {'e'}}, {}},
+      {"lifted with the loop stopped", {{'b'}, {'S'}, {'e'}}, {"began 0@1", "ended 0@1"}},
+      {"lifted once its scene has gone",
+       {{'b'}, {'R'}, {'e'}, {'b'}, {'e'}},
+       {"began 0@1", "|", "began 0@1", "ended 0@1"}},
+      {"down again while down", {{'b'}, {'b'}, {'e'}, {'e'}}, {"began 0@1", "cancelled 0@1", "began 0@1", "ended 0@1"}},
+      {"lifted without coming down", {{'e'}, {'m'}, {'c'}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Director d;
+    std::vector<std::string> seen;
+    d.runWithScene(testing::TouchLog::scene(&seen));
+    for (const Step& s : c.steps) {
+      const Touches one{{s.id, {1, 1}}};
+      switch (s.what) {
+        case 'b': d.dispatchTouches(P::Began, one); break;
+        case 'm': d.dispatchTouches(P::Moved, one); break;
+        case 'e': d.dispatchTouches(P::Ended, one); break;
+        case 'c': d.dispatchTouches(P::Cancelled, one); break;
+        case 'L': d.setInputEnabled(false); break;
+        case 'U': d.setInputEnabled(true); break;
+        case 'S': d.stopAnimation(); break;
+        case 'R':
+          d.replaceScene(testing::TouchLog::scene(&seen));
+          d.step(kFrame);
+          seen.push_back("|");
+          break;
+      }
+    }
+    EXPECT_EQ(seen, c.seen);
+  }
+}
+
+// A touch's serial tells whether that very touch was lifted, even inside a lock and after
+// its id has been given to a later touch; a cancel is no lift.
+TEST(DirectorTest, ATouchSerialTellsWhetherThatTouchWasLifted) {
+  Director d;
+  d.runWithScene(std::make_unique<Scene>());
+  EXPECT_EQ(d.touchSerial(0), 0u);
+  d.dispatchTouches(TouchPhase::Began, {{0, {1, 1}}});
+  const std::uint64_t first = d.touchSerial(0);
+  ASSERT_NE(first, 0u);
+  d.setInputEnabled(false);
+  EXPECT_FALSE(d.touchLifted(first));
+  d.dispatchTouches(TouchPhase::Ended, {{0, {1, 1}}});
+  EXPECT_TRUE(d.touchLifted(first));
+  EXPECT_EQ(d.touchSerial(0), 0u);
+  d.dispatchTouches(TouchPhase::Began, {{0, {1, 1}}});
+  const std::uint64_t second = d.touchSerial(0);
+  EXPECT_NE(second, first);
+  d.dispatchTouches(TouchPhase::Cancelled, {{0, {1, 1}}});
+  EXPECT_TRUE(d.touchLifted(first));
+  EXPECT_FALSE(d.touchLifted(second));
+  EXPECT_FALSE(d.touchLifted(0));
 }
 
 TEST(DirectorTest, BackgroundStopsTheFrameLoopButNotTheClock) {

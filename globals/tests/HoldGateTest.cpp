@@ -1,0 +1,54 @@
+// The gate's timeline watches its own finger: no screen needs to hear the lift for the
+// gate to stop, and a touch the system cancels leaves it running to its end.
+#include <gtest/gtest.h>
+
+#include "globals/HoldGate.h"
+#include "platform/core/Director.h"
+
+namespace zuka {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+TEST(HoldGateTest, StopsOnceItsFingerIsLiftedWhoeverHearsIt) {
+  struct Case {
+    const char* name;
+    TouchPhase ending;  // what happens to the finger at 0.3 s; Began: nothing
+    int litAt05;
+    bool completed;
+  };
+  const Case cases[] = {
+      {"held", TouchPhase::Began, 3, true},
+      {"lifted", TouchPhase::Ended, 0, false},
+      {"cancelled", TouchPhase::Cancelled, 3, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Director d;
+    auto scene = std::make_unique<Scene>();
+    auto texture = std::make_shared<Texture>("light.png", Size{10, 10});
+    Sprite* picture = scene->addChild(std::make_unique<Sprite>(texture));
+    TimerFills fills{};
+    for (Sprite*& f : fills) {
+      f = picture->addChild(std::make_unique<Sprite>(texture));
+      f->setVisible(false);
+    }
+    d.runWithScene(std::move(scene));
+    // No layer listens: only the director sees the finger.
+    d.dispatchTouches(TouchPhase::Began, {{3, {1, 1}}});
+    bool completed = false;
+    picture->runAction(holdGateTimeline(*picture, fills, GateFinger::of(d, {3, {1, 1}}), [&] { completed = true; }));
+    for (int i = 0; i < 18; ++i) d.step(kFrame);
+    if (c.ending != TouchPhase::Began) d.dispatchTouches(c.ending, {{3, {1, 1}}});
+    for (int i = 0; i < 12; ++i) d.step(kFrame);
+    int lit = 0;
+    for (const Sprite* f : fills) lit += f->isVisible();
+    EXPECT_EQ(lit, c.litAt05);
+    EXPECT_EQ(picture->isVisible(), c.ending != TouchPhase::Ended);
+    for (int i = 0; i < 30; ++i) d.step(kFrame);
+    EXPECT_EQ(completed, c.completed);
+  }
+}
+
+}  // namespace
+}  // namespace zuka
