@@ -130,7 +130,7 @@ void BM_LoadingMidLogo(benchmark::State& state) {
                     nullptr});
 }
 
-__attribute__((noinline)) void measuredDeal(Board& board, Node& layer) { board.putCards(layer); }
+__attribute__((noinline)) void measuredDeal(BoardView& board, Node& layer) { board.putCards(layer); }
 
 __attribute__((noinline)) std::unique_ptr<Scene> measuredNewScene(SceneContext& ctx) {
   return makeScreen<GameScene>(ctx);
@@ -146,7 +146,7 @@ void BM_Deal18Pairs(benchmark::State& state) {
     auto layer = std::make_unique<Node>();
     game->initLevelLogic();
     state.ResumeTiming();
-    measuredDeal(game->board(), *layer);
+    measuredDeal(game->boardView(), *layer);
     state.PauseTiming();
     layer.reset();  // taking the board away is not dealing
     state.ResumeTiming();

@@ -15,7 +15,10 @@ constexpr const char* kFont = "alamakota.ttf";
 }  // namespace
 
 GameScene::GameScene(SceneContext& ctx)
-    : Layer(ctx.director.visibleSize()), ctx_(ctx), board_(ctx.values, ctx.services) {}
+    : Layer(ctx.director.visibleSize()),
+      ctx_(ctx),
+      board_(ctx.values, ctx.services.random),
+      boardView_(board_, ctx.values, ctx.services.assets, ctx.services.audio) {}
 
 GameScene::Factors GameScene::factors() const {
   const LayoutValues& l = ctx_.values.layout;
@@ -61,7 +64,6 @@ bool GameScene::init() {
 
   board_.hooks.newPair = [this](int cardNumber) { newPair(cardNumber); };
   board_.hooks.checkNewThemeLevel = [this] { checkNewThemeLevel(); };
-  board_.hooks.giftStarTakesTouch = [this](Vec2 p) { return giftStarTouched(p); };
   createPuzzles();
   return true;
 }
@@ -95,8 +97,8 @@ void GameScene::createPuzzles() {
   };
   movesLabel_ = makeHudLabel("Moves: 0", {1, 1}, {f.vx * 627.2f, f.vy * 1113.28f - f.d});
   timeLabel_ = makeHudLabel("Time: 0", {0, 1}, {f.vx * 128, f.vy * 1113.28f - f.d});
-  board_.movesLabel = movesLabel_;
-  board_.timeLabel = timeLabel_;
+  boardView_.movesLabel = movesLabel_;
+  boardView_.timeLabel = timeLabel_;
 
   // The name label scales with the screen by orientation, like the rewards.
   const Size screen = l.screenSize;
@@ -108,7 +110,7 @@ void GameScene::createPuzzles() {
   nameLabel_->setPosition(kx * 320, ky * 147.68f);
 
   initLevelLogic();
-  board_.putCards(*gameLayer_);
+  boardView_.putCards(*gameLayer_);
   nameLabel_->setOpacity(0);
 
   if (ctx_.values.language == "polish") {
@@ -143,7 +145,13 @@ void GameScene::onTouchesBegan(const Touches& touches) {
     goToLevel(0);
     return;
   }
-  board_.cardTouched(p);
+  cardTouched(p);
+}
+
+void GameScene::cardTouched(Vec2 point) {
+  if (!board_.acceptTouch(ctx_.services.clock.nowMilliseconds())) return;
+  if (isGiftStarActive_ && giftStar_) return giftStarTouched(point);
+  boardView_.turnCardsAt(point);
 }
 
 void GameScene::onKeyReleased(Key key) {

@@ -1,9 +1,11 @@
 #pragma once
 // The playing screen: one board with its backdrop, the moves and time labels, the name
-// label and the back button. It owns the board's rules (cards/Board), fills their
-// hooks with the rewards (three stars and the object's name for every pair; the praise
-// word and the gift star at the end), and leads either to the next board of the same
-// settings or back to the main menu. A new GameScene is made for every board.
+// label and the back button. It owns the board's rules (cards/Board) and their look
+// (BoardView), routes each touch (the back button, the gap between touches, the gift
+// star, the cards), fills the rules' hooks with the rewards (three stars and the
+// object's name for every pair; the praise word and the gift star at the end), and
+// leads either to the next board of the same settings or back to the main menu. A new
+// GameScene is made for every board.
 //
 // Once it has asked to be replaced it asks no more: the first request wins, so no
 // event is sent twice and the scene is never replaced twice.
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "cards/Board.h"
+#include "game/BoardView.h"
 #include "game/NameTables.h"
 #include "globals/SceneContext.h"
 #include "platform/core/Label.h"
@@ -33,6 +36,10 @@ class GameScene : public Layer {
 
   // Builds the game layer, backdrop, labels and board.
   void createPuzzles();
+  // A touch that is not the back button's, at `point` in world coordinates: dropped
+  // within the gap after the last accepted one, the gift star's while it is active, and
+  // otherwise the cards'.
+  void cardTouched(Vec2 point);
   // Resets the board's counters before dealing.
   void initLevelLogic();
   // The end-of-board check, 1.0 s after each pair has been announced.
@@ -57,13 +64,14 @@ class GameScene : public Layer {
   void smileTeddyBear();
   void blinkStarsEye(Sprite& eye);
   void flyAwayWithStar();
-  // The gift star's share of a touch: true when the touch is the star's.
-  bool giftStarTouched(Vec2 point);
+  // A touch while the gift star is active: it flies away when touched at rest.
+  void giftStarTouched(Vec2 point);
 
   std::string stateKey() const override { return "game"; }
   void writeState(JsonWriter& w) const override;
 
   Board& board() { return board_; }
+  BoardView& boardView() { return boardView_; }
   Sprite* backButton() const { return backButton_; }
   Sprite* giftStar() const { return giftStar_; }
   Label* nameLabel() const { return nameLabel_; }
@@ -85,6 +93,7 @@ class GameScene : public Layer {
 
   SceneContext& ctx_;
   Board board_;
+  BoardView boardView_;
   std::array<std::string, 5> themesNames_;
   std::array<std::vector<ObjectName>, 5> nameTables_;  // by theme
   Node* gameLayer_ = nullptr;

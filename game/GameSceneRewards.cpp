@@ -126,14 +126,13 @@ void GameScene::flyAwayWithStar() {
                                      act::call([this] { enterNewLevelTheme(); })));
 }
 
-bool GameScene::giftStarTouched(Vec2 point) {
-  if (!isGiftStarActive_ || !giftStar_) return false;
+void GameScene::giftStarTouched(Vec2 point) {
+  if (!isGiftStarActive_ || !giftStar_) return;
   const bool atRest = giftStarRestPosition_ != Vec2{0, 0} && giftStar_->position() == giftStarRestPosition_;
   if (atRest && giftStar_->containsWorldPoint(point)) {
     giftStar_->stopAllActions();
     flyAwayWithStar();
   }
-  return true;
 }
 
 }  // namespace zuka

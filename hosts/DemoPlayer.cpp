@@ -17,11 +17,6 @@ Vec2 centreOf(const Node& n) {
   return n.convertToWorldSpace({s.width * 0.5f, s.height * 0.5f});
 }
 
-bool cardsStill(const Board& board) {
-  return std::none_of(board.cardsTab.begin(), board.cardsTab.end(), [](const cardTab_struct& c) {
-    return c.cardBack->numberOfRunningActions() > 0 || c.cardFront->numberOfRunningActions() > 0;
-  });
-}
 }  // namespace
 
 DemoPlayer::DemoPlayer(Director& director, const ProcessValues& values, std::uint32_t seed)
@@ -101,7 +96,7 @@ void DemoPlayer::playBoard(GameScene& game, double now) {
   }
   for (std::size_t i = 0; i < board.cardsTab.size(); ++i)
     if (board.cardsTab[i].showed == 1) memory_[static_cast<int>(i)] = board.cardsTab[i].cardNumber;
-  if (!cardsStill(board)) return;
+  if (board.cardsBusy()) return;
 
   std::vector<int> faceDown, unknown;
   for (std::size_t i = 0; i < board.cardsTab.size(); ++i) {

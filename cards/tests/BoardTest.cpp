@@ -1,59 +1,64 @@
-// Dealing onto the game layer and the rules of a turn, on virtual time.
+// Dealing and the rules of a turn as a state machine on given time: what each touch
+// leads to, when, and what stopping a card cancels. The look of the board has tests of
+// its own (game/tests/BoardViewTest.cpp).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
-#include <set>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "cards/Board.h"
-#include "cards/Grid.h"
-#include "platform/core/Scene.h"
-#include "platform/core/Sprite.h"
-#include "platform/testing/Harness.h"
+#include "platform/testing/Recorders.h"
 
 namespace zuka {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
+constexpr double kFrame = 1.0 / 60.0;
 
-// A hook's call: the frame it came in and the number it carried.
-struct Announced {
-  int frame, value;
-  bool operator==(const Announced&) const = default;
+// A hook's call: the frame it came in, what it was and the card or number it carried.
+struct Heard {
+  int frame;
+  std::string what;
+  int value;
+  bool operator==(const Heard&) const = default;
 };
 
-void PrintTo(const Announced& a, std::ostream* os) { *os << "{frame " << a.frame << ", " << a.value << "}"; }
+void PrintTo(const Heard& h, std::ostream* os) {
+  *os << "{frame " << h.frame << ", " << h.what << " " << h.value << "}";
+}
 
 class BoardTest : public ::testing::Test {
  protected:
   BoardTest() {
-    h.assets.setSize("tyl_karty1.png", {100, 140});
-    h.assets.setSize("tlo_karty_nature.png", {90, 130});
-    auto scene = std::make_unique<Scene>();
-    // Off the origin, so that a touch must be taken into the layer's space to hit.
-    layer = scene->addChild(std::make_unique<Layer>(Size{640, 1136}), 1);
-    layer->setPosition(12, 40);
-    movesLabel = scene->addChild(std::make_unique<Label>(h.assets, "alamakota.ttf", 32, "Moves: 0"), 1);
-    timeLabel = scene->addChild(std::make_unique<Label>(h.assets, "alamakota.ttf", 32, "Time: 0"), 1);
-    h.director.runWithScene(std::move(scene));
-    board.movesLabel = movesLabel;
-    board.timeLabel = timeLabel;
-    board.hooks.newPair = [this](int number) { pairsAnnounced.push_back({frame(), number}); };
-    board.hooks.checkNewThemeLevel = [this] { endChecks.push_back({frame(), board.pairsFound}); };
+    auto card = [this](const cardTab_struct& c) { return static_cast<int>(&c - board.cardsTab.data()); };
+    board.hooks.flipOpen = [=, this](cardTab_struct& c) { heard.push_back({frame, "open", card(c)}); };
+    board.hooks.flipBack = [=, this](cardTab_struct& c) { heard.push_back({frame, "back", card(c)}); };
+    board.hooks.playCardFlipSound = [this] { ++flipSounds; };
+    board.hooks.setMovesLabel = [this] { movesShown.push_back(board.movesNumber); };
+    board.hooks.setTimeLabel = [this] { secondsShown.push_back(board.timeSeconds); };
+    board.hooks.newPair = [this](int number) { heard.push_back({frame, "pair", number}); };
+    board.hooks.checkNewThemeLevel = [this] { heard.push_back({frame, "check", board.pairsFound}); };
   }
 
   void deal(int pairs, int theme = 0) {
     values.currentPairsNumber = pairs;
     values.currentThemeNumber = theme;
-    board.putCards(*layer);
+    board.putCards();
   }
-  // Frames stepped since the director started.
-  int frame() const { return static_cast<int>(std::lround(h.director.time() * kFramesPerSecond)); }
-  void frames(int n) { h.stepFrames(n); }
-  static Vec2 worldOf(const cardTab_struct& card) {
-    return card.cardBack->parent()->convertToWorldSpace(card.cardBack->position());
+  double now() const { return frame * kFrame; }
+  std::int64_t milliseconds() const { return std::llround(now() * 1000); }
+  // Whole frames of play, the rules woken in each as the scene would.
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      ++frame;
+      board.advanceTo(now());
+    }
   }
-  void touch(const cardTab_struct& card) { board.cardTouched(worldOf(card)); }
+  // A touch on `card`, as the game scene routes it.
+  void touch(cardTab_struct& card) {
+    if (board.acceptTouch(milliseconds())) board.turnCard(card, now());
+  }
   // The first card of the deck after `skip` with the given number (or any other number).
   cardTab_struct& cardWith(int number, const cardTab_struct* skip = nullptr, bool other = false) {
     for (cardTab_struct& c : board.cardsTab)
@@ -61,24 +66,24 @@ class BoardTest : public ::testing::Test {
     ADD_FAILURE() << "no card numbered " << number;
     return board.cardsTab.front();
   }
-  bool faceUp(const cardTab_struct& c) const {
-    return c.cardFront->scaleX() == board.cardScale && c.cardBack->scaleX() == 0;
-  }
-  bool faceDown(const cardTab_struct& c) const {
-    return c.cardFront->scaleX() == 0 && c.cardBack->scaleX() == board.cardScale;
+  int indexOf(const cardTab_struct& c) const { return static_cast<int>(&c - board.cardsTab.data()); }
+  std::vector<Heard> heardOf(const std::string& what) const {
+    std::vector<Heard> out;
+    for (const Heard& h : heard)
+      if (h.what == what) out.push_back(h);
+    return out;
   }
 
-  testing::Harness h;
   ProcessValues values;
-  Board board{values, h.services()};
-  Layer* layer = nullptr;
-  Label* movesLabel = nullptr;
-  Label* timeLabel = nullptr;
-  std::vector<Announced> pairsAnnounced;
-  std::vector<Announced> endChecks;
+  testing::SeededRandom random{1};
+  Board board{values, random};
+  int frame = 60;  // a second into the scene, past the first touch's gap
+  std::vector<Heard> heard;
+  int flipSounds = 0;
+  std::vector<int> movesShown, secondsShown;
 };
 
-TEST_F(BoardTest, DealsFaceDownCardsOnTheGrid) {
+TEST_F(BoardTest, DealsFaceDownCardsIntoTheGridsCells) {
   deal(8);
   EXPECT_EQ(values.sliceNumber, 16);
   EXPECT_EQ(board.cardBackName, "tyl_karty1.png");
@@ -88,61 +93,28 @@ TEST_F(BoardTest, DealsFaceDownCardsOnTheGrid) {
   EXPECT_EQ(board.cellNumber, 20);
   EXPECT_EQ(board.cardsCounter, 16);
   ASSERT_EQ(board.cardsTab.size(), 16u);
-  EXPECT_EQ(layer->children().size(), 32u);
-
-  const float s = 0.756f;
-  for (const cardTab_struct& c : board.cardsTab) {
-    ASSERT_NE(c.cardFront, nullptr);
-    ASSERT_NE(c.cardBack, nullptr);
-    EXPECT_EQ(c.showed, 0);
-    EXPECT_EQ(c.cardBack->parent(), layer);
-    EXPECT_EQ(c.cardFront->parent(), layer);
-    EXPECT_EQ(c.cardBack->name(), "tyl_karty1.png");
-    EXPECT_EQ(c.cardFront->name(), "tlo_karty_nature.png");
-    EXPECT_EQ(c.cardBack->zOrder(), 1);
-    EXPECT_EQ(c.cardBack->tag(), kCardBackTag);
-    EXPECT_EQ(c.cardFront->zOrder(), 0);
-    EXPECT_EQ(c.cardBack->scaleX(), s);
-    EXPECT_EQ(c.cardBack->scaleY(), s);
-    EXPECT_EQ(c.cardFront->scaleX(), 0);
-    EXPECT_EQ(c.cardFront->scaleY(), s);
-    EXPECT_EQ(c.cardFront->position(), c.cardBack->position());
-    ASSERT_EQ(c.cardFront->children().size(), 1u);
-    const auto* picture = static_cast<const Sprite*>(c.cardFront->children().front().get());
-    EXPECT_EQ(picture->name(), c.imageName);
-    EXPECT_EQ(picture->position(), (Vec2{45, 65}));
-  }
-  // The back is drawn over the front.
-  EXPECT_EQ(layer->children().back()->zOrder(), 1);
-
+  ASSERT_EQ(board.places.size(), 16u);
+  for (const cardTab_struct& c : board.cardsTab) EXPECT_EQ(c.showed, 0);
   // Cells 6 and 7 stay empty, so record 6 lies in cell 8: row 2, column 0.
-  const Size card{s * 100, s * 140};
   const struct {
     std::size_t record;
-    int row, column;
-  } cells[] = {{0, 0, 0}, {5, 1, 1}, {6, 2, 0}, {9, 2, 3}, {10, 3, 0}, {12, 4, 0}, {15, 4, 3}};
-  for (const auto& cell : cells) {
-    const Vec2 expected = cardCentre(cell.row, cell.column, 5, 4, card);
-    EXPECT_EQ(board.cardsTab[cell.record].cardBack->position(), expected) << "record " << cell.record;
-  }
-  EXPECT_NEAR(board.cardsTab[6].cardBack->position().x, 199.04f, 1e-3);
-  EXPECT_NEAR(board.cardsTab[6].cardBack->position().y, 620.646f, 1e-3);
+    CardPlace place;
+  } cells[] = {{0, {0, 0}}, {5, {1, 1}}, {6, {2, 0}}, {9, {2, 3}}, {10, {3, 0}}, {12, {4, 0}}, {15, {4, 3}}};
+  for (const auto& cell : cells) EXPECT_EQ(board.places[cell.record], cell.place) << "record " << cell.record;
 }
 
-TEST_F(BoardTest, ThemeChoosesBackAndFaceAndUnknownSizesDealNothing) {
+TEST_F(BoardTest, ThemeChoosesTheBackAndUnknownSizesDealNothing) {
   deal(2, 4);
   EXPECT_EQ(board.cardBackName, "tyl_karty3.png");
-  EXPECT_EQ(board.cardsTab.front().cardFront->name(), "tlo_karty_flagi.png");
-  EXPECT_EQ(board.cardsTab.front().cardBack->name(), "tyl_karty3.png");
   EXPECT_EQ(board.cardsTab.front().imageName.rfind("flags", 0), 0u);
 
-  Board other{values, h.services()};
+  Board other{values, random};
   values.currentPairsNumber = 5;
-  other.putCards(*layer);
+  other.putCards();
   EXPECT_EQ(other.rowsNumber, 0);
   EXPECT_EQ(other.colsNumber, 0);
   EXPECT_EQ(other.cardScale, 1.0f);
-  EXPECT_EQ(layer->children().size(), 8u);
+  EXPECT_TRUE(other.places.empty());
 }
 
 TEST_F(BoardTest, MatchTimeline) {
@@ -153,10 +125,11 @@ TEST_F(BoardTest, MatchTimeline) {
   EXPECT_EQ(board.showedCards, 1);
   EXPECT_EQ(board.firstCard, &a1);
   EXPECT_EQ(board.movesNumber, 0);
+  EXPECT_TRUE(movesShown.empty());
   frames(30);
-  EXPECT_TRUE(faceUp(a1));
+  EXPECT_FALSE(board.cardsBusy());
 
-  const int t0 = frame();
+  const int t0 = frame;
   touch(a2);
   EXPECT_EQ(board.showedCards, 2);
   EXPECT_EQ(board.secondCard, &a2);
@@ -164,31 +137,26 @@ TEST_F(BoardTest, MatchTimeline) {
   EXPECT_EQ(board.pairsFound, 1);
   EXPECT_TRUE(board.lastPairMatched);
   EXPECT_EQ(a2.showed, 1);
-  EXPECT_EQ(movesLabel->text(), "Moves: 1");
-  EXPECT_EQ(h.audio.effects().size(), 2u);
-  EXPECT_EQ(h.audio.effects().back().file, "click_fingers.mp3");
+  EXPECT_EQ(movesShown, std::vector<int>{1});
+  EXPECT_EQ(flipSounds, 2);
 
-  frames(9);  // 0.15 s: the back has shrunk to nothing, the front starts to grow
-  EXPECT_EQ(a2.cardBack->scaleX(), 0);
-  EXPECT_EQ(a2.cardBack->scaleY(), board.cardScale);
-  EXPECT_EQ(a2.cardFront->scaleX(), 0);
-  frames(1);
-  EXPECT_GT(a2.cardFront->scaleX(), 0);
-  frames(7);
-  EXPECT_TRUE(pairsAnnounced.empty());
-  frames(1);  // 0.3 s
-  EXPECT_TRUE(faceUp(a2));
-  EXPECT_EQ(pairsAnnounced, (std::vector<Announced>{{t0 + 18, a1.cardNumber}}));
+  frames(17);
+  EXPECT_TRUE(heardOf("pair").empty());
+  frames(1);  // 0.3 s: the second card has turned
+  EXPECT_EQ(heardOf("pair"), (std::vector<Heard>{{t0 + 18, "pair", a1.cardNumber}}));
   frames(59);
-  EXPECT_TRUE(endChecks.empty());
+  EXPECT_TRUE(heardOf("check").empty());
+  EXPECT_TRUE(board.cardsBusy());
   frames(1);  // 1.3 s
-  EXPECT_EQ(endChecks, (std::vector<Announced>{{t0 + 78, 1}}));
+  EXPECT_EQ(heardOf("check"), (std::vector<Heard>{{t0 + 78, "check", 1}}));
+  EXPECT_FALSE(board.cardsBusy());
   frames(120);
-  EXPECT_TRUE(faceUp(a1));
-  EXPECT_TRUE(faceUp(a2));
+  EXPECT_EQ(a1.showed + a2.showed, 2);
   EXPECT_EQ(board.showedCards, 2);
-  EXPECT_EQ(pairsAnnounced.size(), 1u);
-  EXPECT_EQ(endChecks.size(), 1u);
+  EXPECT_EQ(heardOf("pair").size(), 1u);
+  EXPECT_EQ(heardOf("check").size(), 1u);
+  EXPECT_EQ(heardOf("open"), (std::vector<Heard>{{60, "open", indexOf(a1)}, {t0, "open", indexOf(a2)}}));
+  EXPECT_TRUE(heardOf("back").empty());
 }
 
 TEST_F(BoardTest, MismatchTimeline) {
@@ -197,36 +165,26 @@ TEST_F(BoardTest, MismatchTimeline) {
   cardTab_struct& b = cardWith(a.cardNumber, nullptr, true);
   touch(a);
   frames(30);
+  const int t0 = frame;
   touch(b);
   EXPECT_EQ(board.movesNumber, 1);
   EXPECT_EQ(board.pairsFound, 0);
   EXPECT_FALSE(board.lastPairMatched);
   EXPECT_FALSE(board.lastMasterCard);
 
-  frames(9);
-  EXPECT_EQ(b.cardBack->scaleX(), 0);
-  frames(9);  // 0.3 s: both shown
-  EXPECT_TRUE(faceUp(a));
-  EXPECT_TRUE(faceUp(b));
-  frames(41);
-  EXPECT_EQ(a.cardFront->numberOfRunningActions() + b.cardFront->numberOfRunningActions(), 0);
-  frames(1);  // 1.0 s: both start to turn back
-  EXPECT_EQ(a.cardFront->numberOfRunningActions(), 1);
-  EXPECT_EQ(b.cardFront->numberOfRunningActions(), 1);
-  frames(9);  // 1.15 s: the fronts are gone, the backs start to grow
-  EXPECT_EQ(a.cardFront->scaleX(), 0);
-  EXPECT_EQ(b.cardFront->scaleX(), 0);
-  EXPECT_EQ(b.cardBack->scaleX(), 0);
-  frames(8);
-  EXPECT_EQ(a.showed, 1);
+  frames(59);
+  EXPECT_TRUE(heardOf("back").empty());
+  frames(1);  // 1.0 s: both start to turn back, the second first
+  EXPECT_EQ(heardOf("back"), (std::vector<Heard>{{t0 + 60, "back", indexOf(b)}, {t0 + 60, "back", indexOf(a)}}));
+  frames(17);
+  EXPECT_EQ(a.showed + b.showed, 2);
   EXPECT_EQ(board.showedCards, 2);
   frames(1);  // 1.3 s
-  EXPECT_TRUE(faceDown(a));
-  EXPECT_TRUE(faceDown(b));
   EXPECT_EQ(a.showed, 0);
   EXPECT_EQ(b.showed, 0);
   EXPECT_EQ(board.showedCards, 0);
-  EXPECT_TRUE(pairsAnnounced.empty());
+  EXPECT_FALSE(board.cardsBusy());
+  EXPECT_TRUE(heardOf("pair").empty());
 
   // Touchable again: the next touch starts a new turn.
   touch(b);
@@ -239,76 +197,33 @@ TEST_F(BoardTest, TouchesCloserThanTheGapAreDropped) {
   deal(4);
   cardTab_struct& a = board.cardsTab[0];
   cardTab_struct& b = board.cardsTab[1];
+  const std::int64_t start = milliseconds();
   touch(a);
   const std::int64_t accepted = board.lastTouchTime;
-  EXPECT_EQ(accepted, h.clock.nowMilliseconds());
-  h.step(0.150);
-  touch(b);
-  h.step(0.040);  // 190 ms after the accepted touch
-  touch(b);
-  EXPECT_EQ(b.showed, 0);
-  EXPECT_EQ(board.lastTouchTime, accepted);
-  EXPECT_EQ(board.showedCards, 1);
-  h.step(0.001);  // 191 ms
-  touch(b);
-  EXPECT_EQ(b.showed, 1);
+  EXPECT_EQ(accepted, start);
+  struct Case {
+    std::int64_t after;
+    bool accepted;
+  };
+  for (const Case c : {Case{150, false}, Case{190, false}, Case{191, true}})
+    EXPECT_EQ(board.acceptTouch(start + c.after), c.accepted) << c.after << " ms";
   EXPECT_EQ(board.lastTouchTime, accepted + 191);
+  board.turnCard(b, now());
+  EXPECT_EQ(b.showed, 1);
   EXPECT_EQ(board.showedCards, 2);
 }
 
-TEST_F(BoardTest, ShownCardsAndEmptySpaceOnlyMoveTheTouchTime) {
+TEST_F(BoardTest, AShownCardDoesNothing) {
   deal(2);
   cardTab_struct& a = board.cardsTab[0];
   touch(a);
   frames(20);
   touch(a);
-  EXPECT_EQ(board.lastTouchTime, h.clock.nowMilliseconds());
-  frames(20);
-  board.cardTouched({5, 5});
-  EXPECT_EQ(board.lastTouchTime, h.clock.nowMilliseconds());
+  EXPECT_EQ(board.lastTouchTime, milliseconds());  // an accepted touch, whatever it hits
   EXPECT_EQ(board.showedCards, 1);
   EXPECT_EQ(board.movesNumber, 0);
-  EXPECT_EQ(h.audio.effects().size(), 1u);
-  // The hit test works in the game layer's space, which the layer's offset moves away
-  // from world space. A card in the left column has nothing to its left.
-  cardTab_struct* left = nullptr;
-  for (cardTab_struct& c : board.cardsTab)
-    if (&c != &a && (!left || c.cardBack->position().x < left->cardBack->position().x)) left = &c;
-  const Rect box = left->cardBack->boundingBox();
-  const Vec2 offset = layer->position();
-  const float y = left->cardBack->position().y;
-  const Vec2 misses[] = {{box.minX() + 1, y}, {box.minX() - 1 + offset.x, y + offset.y}};
-  for (const Vec2 p : misses) {
-    frames(20);
-    board.cardTouched(p);
-    EXPECT_EQ(left->showed, 0) << p.x;
-  }
-  frames(20);
-  board.cardTouched({box.minX() + 1 + offset.x, y + offset.y});
-  EXPECT_EQ(left->showed, 1);
-}
-
-TEST_F(BoardTest, GiftStarTakesTouchesBeforeTheCards) {
-  deal(2);
-  bool starActive = true;
-  std::vector<Vec2> starTouches;
-  board.hooks.giftStarTakesTouch = [&](Vec2 p) {
-    starTouches.push_back(p);
-    return starActive;
-  };
-  cardTab_struct& a = board.cardsTab[0];
-  touch(a);
-  EXPECT_EQ(a.showed, 0);
-  EXPECT_EQ(board.lastTouchTime, h.clock.nowMilliseconds());
-  EXPECT_EQ(starTouches, std::vector<Vec2>{worldOf(a)});
-  frames(6);  // within the gap the star is not asked either
-  touch(a);
-  EXPECT_EQ(starTouches.size(), 1u);
-  starActive = false;
-  frames(6);
-  touch(a);
-  EXPECT_EQ(a.showed, 1);
-  EXPECT_EQ(starTouches.size(), 2u);
+  EXPECT_EQ(flipSounds, 1);
+  EXPECT_EQ(heardOf("open").size(), 1u);
 }
 
 TEST_F(BoardTest, ThirdTouchAfterAMismatchTurnsTheWrongPairBackAtOnce) {
@@ -320,24 +235,20 @@ TEST_F(BoardTest, ThirdTouchAfterAMismatchTurnsTheWrongPairBackAtOnce) {
   frames(30);
   touch(b);
   frames(30);
+  const int third = frame;
   touch(c);
   EXPECT_TRUE(board.lastMasterCard);
   EXPECT_EQ(board.showedCards, 1);
   EXPECT_EQ(board.firstCard, &c);
   EXPECT_EQ(board.movesNumber, 1);
-  // The pending automatic hiding was queued on b's back; it is gone.
-  EXPECT_EQ(b.cardBack->numberOfRunningActions(), 0);
-  EXPECT_EQ(a.cardFront->numberOfRunningActions(), 1);
-  EXPECT_EQ(b.cardFront->numberOfRunningActions(), 1);
+  EXPECT_EQ(heardOf("back"), (std::vector<Heard>{{third, "back", indexOf(b)}, {third, "back", indexOf(a)}}));
   frames(18);
-  EXPECT_TRUE(faceDown(a));
-  EXPECT_TRUE(faceDown(b));
   EXPECT_EQ(a.showed, 0);
   EXPECT_EQ(b.showed, 0);
   EXPECT_FALSE(board.lastMasterCard);
-  EXPECT_TRUE(faceUp(c));
+  EXPECT_EQ(c.showed, 1);
   frames(60);  // past the moments the cancelled hiding was due
-  EXPECT_TRUE(faceUp(c));
+  EXPECT_EQ(heardOf("back").size(), 2u);
   EXPECT_EQ(board.showedCards, 1);
   EXPECT_EQ(c.showed, 1);
 
@@ -356,16 +267,15 @@ TEST_F(BoardTest, ThirdTouchDuringTheAutomaticHidingCancelsItsCounting) {
   frames(30);
   touch(b);
   frames(66);  // 1.1 s: the pair is already turning back
-  ASSERT_EQ(a.cardFront->numberOfRunningActions(), 1);
+  ASSERT_EQ(heardOf("back").size(), 2u);
   touch(c);
   EXPECT_EQ(board.showedCards, 1);
+  EXPECT_EQ(heardOf("back").size(), 4u);  // the turns back start again from where they stand
   frames(40);
   // Had the automatic hiding gone on, its two decrements would have run too.
   EXPECT_EQ(board.showedCards, 1);
-  EXPECT_TRUE(faceDown(a));
-  EXPECT_TRUE(faceDown(b));
   EXPECT_EQ(a.showed + b.showed, 0);
-  EXPECT_TRUE(faceUp(c));
+  EXPECT_EQ(c.showed, 1);
 }
 
 TEST_F(BoardTest, AutomaticHidingDoesNothingOnceAThirdCardHasTakenOver) {
@@ -378,8 +288,8 @@ TEST_F(BoardTest, AutomaticHidingDoesNothingOnceAThirdCardHasTakenOver) {
   frames(30);
   board.lastMasterCard = true;
   frames(60);
-  EXPECT_TRUE(faceUp(a));
-  EXPECT_TRUE(faceUp(b));
+  EXPECT_TRUE(heardOf("back").empty());
+  EXPECT_EQ(a.showed + b.showed, 2);
   EXPECT_EQ(board.showedCards, 2);
 }
 
@@ -391,7 +301,7 @@ TEST_F(BoardTest, MatchFollowedByAThirdTouch) {
   touch(a1);
   frames(30);
   touch(a2);
-  const int t0 = frame();
+  const int t0 = frame;
   frames(30);
   touch(b);
   EXPECT_TRUE(board.lastMasterCard);
@@ -399,13 +309,11 @@ TEST_F(BoardTest, MatchFollowedByAThirdTouch) {
   EXPECT_EQ(board.firstCard, &b);
   EXPECT_EQ(board.movesNumber, 1);
   frames(120);
-  EXPECT_TRUE(faceUp(a1));
-  EXPECT_TRUE(faceUp(a2));
-  EXPECT_TRUE(faceUp(b));
   EXPECT_EQ(a1.showed + a2.showed + b.showed, 3);
+  EXPECT_TRUE(heardOf("back").empty());
   // The match's follow-ups belong to a2 and are not touched by the third card.
-  EXPECT_EQ(pairsAnnounced, (std::vector<Announced>{{t0 + 18, a1.cardNumber}}));
-  EXPECT_EQ(endChecks, (std::vector<Announced>{{t0 + 78, 1}}));
+  EXPECT_EQ(heardOf("pair"), (std::vector<Heard>{{t0 + 18, "pair", a1.cardNumber}}));
+  EXPECT_EQ(heardOf("check"), (std::vector<Heard>{{t0 + 78, "check", 1}}));
 }
 
 TEST_F(BoardTest, AnEarlierMatchsEndCheckFindsTheBoardComplete) {
@@ -417,67 +325,66 @@ TEST_F(BoardTest, AnEarlierMatchsEndCheckFindsTheBoardComplete) {
   touch(a1);
   frames(12);
   touch(a2);
-  const int firstMatch = frame();
+  const int firstMatch = frame;
   frames(12);
   touch(b1);
   frames(12);
   touch(b2);
-  const int lastMatch = frame();
+  const int lastMatch = frame;
   frames(90);
-  EXPECT_EQ(endChecks, (std::vector<Announced>{{firstMatch + 78, 2}, {lastMatch + 78, 2}}));
-  EXPECT_EQ(pairsAnnounced,
-            (std::vector<Announced>{{firstMatch + 18, a1.cardNumber}, {lastMatch + 18, b1.cardNumber}}));
+  EXPECT_EQ(heardOf("check"), (std::vector<Heard>{{firstMatch + 78, "check", 2}, {lastMatch + 78, "check", 2}}));
+  EXPECT_EQ(heardOf("pair"),
+            (std::vector<Heard>{{firstMatch + 18, "pair", a1.cardNumber}, {lastMatch + 18, "pair", b1.cardNumber}}));
   EXPECT_EQ(board.movesNumber, 2);
 }
 
 TEST_F(BoardTest, TimerStartsWithTheFirstCardTouchAndTicksEverySecond) {
   deal(2);
-  board.cardTouched({1, 1});
+  board.acceptTouch(milliseconds());  // a touch on no card
   frames(120);
   EXPECT_FALSE(board.isTimerStarted);
-  EXPECT_EQ(board.timeSeconds, 0);
+  EXPECT_EQ(board.nextDue(), std::numeric_limits<double>::infinity());
 
   touch(board.cardsTab[0]);
   EXPECT_TRUE(board.isTimerStarted);
   frames(59);
-  EXPECT_EQ(timeLabel->text(), "Time: 0");
+  EXPECT_EQ(board.timeSeconds, 0);
   frames(1);
   EXPECT_EQ(board.timeSeconds, 1);
-  EXPECT_EQ(timeLabel->text(), "Time: 1");
+  EXPECT_EQ(secondsShown, std::vector<int>{1});
+  frames(12);
   touch(board.cardsTab[1]);  // a later touch does not restart the count
-  frames(120);
+  frames(108);
   EXPECT_EQ(board.timeSeconds, 3);
-  EXPECT_EQ(timeLabel->text(), "Time: 3");
+  EXPECT_EQ(secondsShown, (std::vector<int>{1, 2, 3}));
   board.stopTimer();
   frames(120);
   EXPECT_EQ(board.timeSeconds, 3);
+  EXPECT_EQ(board.nextDue(), std::numeric_limits<double>::infinity());
 }
 
-TEST_F(BoardTest, HudTextsFollowTheLanguage) {
-  struct Case {
-    const char* language;
-    const char *moves, *time;
+TEST_F(BoardTest, ALongStepRunsTheTurnsFirstSoAnEndCheckStopsTheTimerBeforeItsTick) {
+  // The last match's check and a tick of the timer fall within one step: the check comes
+  // first and stops the timer, so that tick is never counted.
+  deal(2);
+  board.hooks.checkNewThemeLevel = [this] {
+    if (board.pairsFound == values.currentPairsNumber) board.stopTimer();
   };
-  const Case cases[] = {
-      {"english", "Moves: 1", "Time: 1"},
-      {"polish", "Ruchy: 1", "Czas: 1"},
-      {"Polish", "Moves: 0", "Time: 0"},
-      {"", "Moves: 0", "Time: 0"},
-  };
-  for (const Case& c : cases) {
-    movesLabel->setText("Moves: 0");
-    timeLabel->setText("Time: 0");
-    values.language = c.language;
-    board.movesNumber = 0;
-    board.timeSeconds = 0;
-    board.setMovesLabel();
-    ++board.movesNumber;
-    board.setMovesLabel();
-    board.updateTimer(1.0f);
-    EXPECT_EQ(movesLabel->text(), c.moves) << c.language;
-    EXPECT_EQ(timeLabel->text(), c.time) << c.language;
-    EXPECT_EQ(board.timeSeconds, 1) << c.language;
-  }
+  cardTab_struct& a1 = board.cardsTab[0];
+  cardTab_struct& b1 = cardWith(a1.cardNumber, nullptr, true);
+  touch(a1);  // the timer starts at 1.0 s: ticks at 2.0, 3.0, 4.0
+  frames(12);
+  touch(cardWith(a1.cardNumber, &a1));
+  frames(84);
+  EXPECT_EQ(board.timeSeconds, 1);
+  touch(b1);
+  frames(12);
+  touch(cardWith(b1.cardNumber, &b1));  // 2.8 s: the check that ends the board is due at 4.1
+  board.advanceTo(3.5);
+  EXPECT_EQ(board.timeSeconds, 2);
+  board.advanceTo(4.2);  // one step over the tick at 4.0 and the check
+  EXPECT_EQ(board.timeSeconds, 2);
+  EXPECT_EQ(board.nextDue(), std::numeric_limits<double>::infinity());
 }
 
 TEST_F(BoardTest, CounterOutsideItsRangeCountsAsNoCardShown) {
@@ -491,74 +398,6 @@ TEST_F(BoardTest, CounterOutsideItsRangeCountsAsNoCardShown) {
     EXPECT_EQ(board.showedCards, 1) << odd[i];
     EXPECT_EQ(board.firstCard, &card) << odd[i];
     EXPECT_EQ(board.movesNumber, 0) << odd[i];
-  }
-}
-
-// A whole board of every size, played by touch to its last pair after one wrong turn.
-TEST_F(BoardTest, EverySizePlaysToItsLastPair) {
-  for (const Grid& grid : grids()) {
-    SCOPED_TRACE(::testing::Message() << grid.pairs << " pairs");
-    testing::Harness local;
-    ProcessValues localValues;
-    localValues.currentPairsNumber = grid.pairs;
-    localValues.currentThemeNumber = grid.pairs / 2 % 5;
-    auto scene = std::make_unique<Scene>();
-    Layer* gameLayer = scene->addChild(std::make_unique<Layer>(Size{640, 1136}));
-    gameLayer->setPosition(0, 105);
-    local.director.runWithScene(std::move(scene));
-    Board play{localValues, local.services()};
-    std::multiset<int> announced;
-    int checks = 0;
-    bool complete = false;
-    play.hooks.newPair = [&](int n) { announced.insert(n); };
-    play.hooks.checkNewThemeLevel = [&] {
-      ++checks;
-      complete = complete || play.pairsFound == localValues.currentPairsNumber;
-    };
-    play.putCards(*gameLayer);
-    ASSERT_EQ(play.cardsTab.size(), static_cast<std::size_t>(2 * grid.pairs));
-
-    auto touchCard = [&](const cardTab_struct& c) {
-      play.cardTouched(c.cardBack->parent()->convertToWorldSpace(c.cardBack->position()));
-      local.stepFrames(12);
-    };
-    auto partnerOf = [&](const cardTab_struct& c) -> cardTab_struct& {
-      for (cardTab_struct& other : play.cardsTab)
-        if (&other != &c && other.cardNumber == c.cardNumber) return other;
-      return play.cardsTab.front();
-    };
-    cardTab_struct& first = play.cardsTab.front();
-    for (cardTab_struct& c : play.cardsTab)
-      if (c.cardNumber != first.cardNumber) {
-        touchCard(first);
-        touchCard(c);
-        break;
-      }
-    local.stepFrames(90);
-    ASSERT_EQ(play.showedCards, 0);
-
-    for (cardTab_struct& c : play.cardsTab)
-      if (c.showed == 0) {
-        touchCard(c);
-        touchCard(partnerOf(c));
-      }
-    local.stepFrames(90);
-
-    EXPECT_EQ(play.pairsFound, grid.pairs);
-    EXPECT_EQ(play.movesNumber, grid.pairs + 1);
-    EXPECT_EQ(checks, grid.pairs);
-    EXPECT_TRUE(complete);
-    std::multiset<int> dealt;
-    for (const cardTab_struct& c : play.cardsTab) {
-      EXPECT_EQ(c.showed, 1);
-      EXPECT_EQ(c.cardFront->scaleX(), play.cardScale);
-      EXPECT_EQ(c.cardBack->scaleX(), 0);
-      dealt.insert(c.cardNumber);
-    }
-    std::multiset<int> expected;
-    for (int n : dealt)
-      if (expected.count(n) == 0) expected.insert(n);
-    EXPECT_EQ(announced, expected);
   }
 }
 

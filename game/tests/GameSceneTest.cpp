@@ -73,6 +73,16 @@ class GameSceneTest : public ::testing::Test {
     run(kFrame);
     bed.h.release(p);
   }
+  // A 2-pair nature board played to its end, until the gift star has come.
+  void playToTheGiftStar() {
+    open(2, 0);
+    run(0.5);
+    const auto n = numbers();
+    matchPair(n[0]);
+    run(0.3);
+    matchPair(n[1]);
+    for (int i = 0; i < 600 && !game->giftStar(); ++i) run(kFrame);
+  }
   // Touches both cards of pair `number`, `gap` seconds apart.
   void matchPair(int number, double gap = 0.25) {
     auto [a, b] = pairOf(number);
@@ -122,13 +132,7 @@ TEST_F(GameSceneTest, BoardPlayedToItsEndFollowsTheRewardTimeline) {
 }
 
 TEST_F(GameSceneTest, GiftStarFliesWhenTouchedAtRestOnly) {
-  open(2, 0);
-  run(0.5);
-  const auto n = numbers();
-  matchPair(n[0]);
-  run(0.3);
-  matchPair(n[1]);
-  for (int i = 0; i < 600 && !game->giftStar(); ++i) run(kFrame);
+  playToTheGiftStar();
   ASSERT_NE(game->giftStar(), nullptr);
   const Vec2 star = game->gameLayer()->convertToWorldSpace(game->giftStarRestPosition());
   // During its appear animation the touch goes to the cards (all shown): nothing.
@@ -145,6 +149,33 @@ TEST_F(GameSceneTest, GiftStarFliesWhenTouchedAtRestOnly) {
   run(1.5);
   EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const Logged& l) { return l.what == "starLaugh.mp3"; }), 1);
   EXPECT_NEAR(when("SuccessLevel"), touched + 1.5, kFrame + 1e-9);
+}
+
+TEST_F(GameSceneTest, WhileTheGiftStarIsActiveItTakesTheTouchesTheGapLetsThrough) {
+  playToTheGiftStar();
+  for (int i = 0; i < 60 && !game->isGiftStarActive(); ++i) run(kFrame);
+  ASSERT_TRUE(game->isGiftStarActive());
+  const Vec2 star = game->gameLayer()->convertToWorldSpace(game->giftStarRestPosition());
+  auto clicks = [&] {
+    return std::count_if(log.begin(), log.end(), [](const Logged& l) { return l.what == "click_fingers.mp3"; });
+  };
+  const auto clicksBefore = clicks();
+
+  // A card that is face down again still never turns: the touch is the star's.
+  cardTab_struct& card = game->board().cardsTab[0];
+  card.showed = 0;
+  const std::int64_t accepted = bed.h.clock.nowMilliseconds();
+  tap(centreOf(card));
+  EXPECT_EQ(card.showed, 0);
+  EXPECT_EQ(clicks(), clicksBefore);
+  EXPECT_EQ(game->board().lastTouchTime, accepted);
+  // Within the gap after it the star is not asked either; after the gap it flies.
+  run(0.1 - kFrame);
+  tap(star);
+  EXPECT_EQ(when("starLaugh.mp3"), -1);
+  run(0.1);
+  tap(star);
+  EXPECT_NE(when("starLaugh.mp3"), -1);
 }
 
 TEST_F(GameSceneTest, NameAndRecordingFollowTheLanguage) {

@@ -139,6 +139,7 @@ void Scene::dispatchKeyReleased(Key key) {
 }
 
 void Scene::update(double dt) {
+  time_ += dt;
   walk_.clear();
   collectNodes(*this, walk_);
   walkCounts_.resize(walk_.size());

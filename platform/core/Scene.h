@@ -100,6 +100,9 @@ class Scene : public Node {
 
   // One frame: actions first (those that existed when it began), then call-backs.
   void update(double dt);
+  // Seconds of frames this scene has run, the clock of its actions and call-backs: it
+  // stands still before the scene first runs and while the game is in the background.
+  double time() const { return time_; }
 
  private:
   bool inThisScene(Node& n);
@@ -112,6 +115,7 @@ class Scene : public Node {
   std::vector<std::pair<int, TouchClaimer*>> claimed_;
   std::vector<Node*> walk_;
   std::vector<std::size_t> walkCounts_;
+  double time_ = 0;
 };
 
 // A new scene holding one screen layer of type L, built in place.
