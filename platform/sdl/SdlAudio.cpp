@@ -136,6 +136,7 @@ bool SdlAudio::isMusicPlaying() const { return open_ && Mix_PlayingMusic() != 0;
 void SdlAudio::setMusicVolume(float volume) {
   musicVolume_.store(clampVolume(volume));
   volumesChanged_.store(true);
+  if (std::this_thread::get_id() == frameThread_) applyVolumes();
 }
 
 void SdlAudio::preloadEffect(const std::string& file) {
@@ -158,6 +159,7 @@ void SdlAudio::stopAllEffects() {
 void SdlAudio::setEffectsVolume(float volume) {
   effectsVolume_.store(clampVolume(volume));
   volumesChanged_.store(true);
+  if (std::this_thread::get_id() == frameThread_) applyVolumes();
 }
 
 }  // namespace zuka

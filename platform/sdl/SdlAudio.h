@@ -4,15 +4,19 @@
 // a file that cannot be loaded, it stays silent and warns once; nothing else changes
 // for the game.
 //
-// Volumes may be set from any thread: the setters only store the value, and the frame
-// thread hands it to the mixer at its next audio call or at update(), whichever comes
-// first. Every other call belongs to the frame-loop thread.
+// Volumes may be set from any thread. Set on the thread that made this object (the
+// frame loop's), a volume reaches the mixer at once: going to the background must be
+// silent even when no frame follows, as in a hidden browser page. Set from another
+// thread (the host's callbacks), it is only stored, and the frame thread hands it to the
+// mixer at its next audio call or at update(), whichever comes first. Every other call
+// belongs to the frame-loop thread.
 
 #include <atomic>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "platform/core/Services.h"
 
@@ -67,6 +71,7 @@ class SdlAudio : public Audio {
   std::atomic<float> musicVolume_{1.0f};
   std::atomic<float> effectsVolume_{1.0f};
   std::atomic<bool> volumesChanged_{true};
+  std::thread::id frameThread_ = std::this_thread::get_id();
 };
 
 }  // namespace zuka

@@ -1,5 +1,5 @@
 // The mixer on the dummy audio driver: music and effects from files, one warning per
-// missing file, volumes from another thread, and silence when there is no device.
+// missing file, volumes from the frame thread and from another, and silence when there is no device.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -80,7 +80,10 @@ TEST_F(SdlAudioTest, AMissingOrBrokenFileIsSilentWithOneWarningEach) {
   EXPECT_NE(diagnostics.warnings()[1].find("noise.mp3"), std::string::npos);
 }
 
-TEST_F(SdlAudioTest, VolumesSetFromAnotherThreadReachTheMixerOnTheFrameThread) {
+// The host's callbacks set volumes from their own thread: stored, then handed to the
+// mixer by the frame thread. The frame thread's own volumes reach the mixer at once,
+// since going to the background may be followed by no frame at all.
+TEST_F(SdlAudioTest, VolumesReachTheMixerAtOnceOnTheFrameThreadAndAtItsNextCallFromAnother) {
   SdlAudio audio(folder.path(), diagnostics);
   ASSERT_TRUE(audio.isOpen());
   std::thread([&] {
@@ -89,12 +92,18 @@ TEST_F(SdlAudioTest, VolumesSetFromAnotherThreadReachTheMixerOnTheFrameThread) {
   }).join();
   EXPECT_EQ(audio.musicVolume(), 0.5f);
   EXPECT_EQ(audio.effectsVolume(), 1.0f) << "volumes are clamped to 0..1";
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME) << "not yet: the mixer belongs to the frame thread";
   audio.update();
   EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
 
-  audio.setEffectsVolume(-1);
+  std::thread([&] { audio.setEffectsVolume(-1); }).join();
   audio.playEffect("tone.wav");
   EXPECT_EQ(Mix_Volume(0, -1), 0) << "a play applies a pending volume first";
+
+  audio.setMusicVolume(0);
+  audio.setEffectsVolume(0.25f);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0) << "set on the frame thread, with no update after it";
+  EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);
 }
 
 TEST_F(SdlAudioTest, WithoutADeviceEverythingIsSilentAfterOneWarning) {
