@@ -72,6 +72,92 @@ function listenToSound() {
   };
 }
 
+// Installed in a page before its scripts, so that it can be hidden as a phone hides it:
+// a hidden page gets no animation frames (they are held until it is shown again) and its
+// sound is measured where it leaves the page. Every node connected to the audio output
+// goes through a meter that keeps, for each buffer, the time it is heard (the context's
+// clock) and its loudest sample, in window.zukaHeard.
+function hideLikeAPhone() {
+  window.zukaHeard = [];
+  let held = [];
+  const request = window.requestAnimationFrame.bind(window);
+  // A frame asked for before the page was hidden does not come either.
+  window.requestAnimationFrame = (callback) =>
+    request((time) => {
+      if (window.zukaHidden) held.push(callback);
+      else callback(time);
+    });
+  window.zukaSetHidden = (hidden) => {
+    Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
+    window.zukaHidden = hidden;
+    const at = Module.SDL2.audioContext.currentTime;
+    document.dispatchEvent(new Event('visibilitychange'));
+    if (!hidden) {
+      const waiting = held;
+      held = [];
+      for (const callback of waiting) window.requestAnimationFrame(callback);
+    }
+    return at;
+  };
+  const connect = AudioNode.prototype.connect;
+  const meters = new WeakMap();
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (!(target instanceof AudioDestinationNode)) return connect.call(this, target, ...rest);
+    const context = target.context;
+    let meter = meters.get(context);
+    if (!meter) {
+      meter = context.createScriptProcessor(256, 2, 2);
+      meter.onaudioprocess = (e) => {
+        let loudest = 0;
+        for (let c = 0; c < e.inputBuffer.numberOfChannels; ++c) {
+          const from = e.inputBuffer.getChannelData(c);
+          e.outputBuffer.getChannelData(c).set(from);
+          for (const v of from) loudest = Math.max(loudest, Math.abs(v));
+        }
+        window.zukaHeard.push([e.playbackTime, loudest]);
+      };
+      connect.call(meter, target);
+      meters.set(context, meter);
+    }
+    return connect.call(this, meter, ...rest);
+  };
+}
+
+// A hidden page is the background: the game stands still, and it is silent within
+// 100 ms of being hidden although no frame comes (measured at the page's audio output);
+// shown again, it is the foreground and its sound comes back.
+async function checkHiddenPage(game) {
+  const page = game.page;
+  const heard = (from, to) =>
+    page.evaluate(([a, b]) => window.zukaHeard.filter(([t]) => t >= a && t < b).map(([, v]) => v), [from, to]);
+  const loudest = (values) => values.reduce((m, v) => Math.max(m, v), 0);
+  const playing = await waitFor('music in the menu', 10, async () => {
+    const now = await page.evaluate(() => Module.SDL2.audioContext.currentTime);
+    return loudest(await heard(now - 0.5, now)) > 0.005;
+  });
+  const hiddenAt = await page.evaluate(() => window.zukaSetHidden(true));
+  await sleep(1000);
+  const hidden = await game.state();
+  const after = await heard(hiddenAt + 0.1, hiddenAt + 10);
+  const shownAt = await page.evaluate(() => window.zukaSetHidden(false));
+  const shown = await game.state();
+  check(
+    playing && hidden.background && !hidden.animating && !shown.background && shown.animating,
+    'a hidden page is the background (the game stands still); shown again, the foreground'
+  );
+  check(
+    after.length > 10 && loudest(after) < 0.001,
+    `hidden, with no frames, the page is silent from 100 ms on (${after.length} buffers heard, loudest ${loudest(after)})`
+  );
+  const back = await waitFor('sound after the page is shown', 10, async () => {
+    const now = await page.evaluate(() => Module.SDL2.audioContext.currentTime);
+    const l = loudest(await heard(shownAt, now));
+    return l > 0.005 && l;
+  });
+  check(back > 0.005, `shown again, its sound comes back (loudest sample ${back.toFixed(3)})`);
+}
+
 // A page of the game with its console watched: errors from the browser and warnings
 // from the game are kept in `problems`.
 async function openGame(context, address, problems) {
@@ -239,6 +325,7 @@ async function run(o) {
   try {
     const context = await browser.newContext({ viewport: { width: 405, height: 720 }, deviceScaleFactor: 1 });
     await context.addInitScript(listenToSound);
+    await context.addInitScript(hideLikeAPhone);
     let page = await openGame(context, address, problems);
     let game = new Game(page, o.shots, 'mouse');
     await game.ready();
@@ -268,21 +355,7 @@ async function run(o) {
     const menuDrawn = () => menuDrawnIn(game);
     check(await waitFor("the menu's strips", 10, menuDrawn), "the menu's strips are drawn");
 
-    // A hidden page is the background: the game's clock stops until it is shown again.
-    const setHidden = (hidden) =>
-      page.evaluate((h) => {
-        Object.defineProperty(document, 'hidden', { value: h, configurable: true });
-        Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
-        document.dispatchEvent(new Event('visibilitychange'));
-      }, hidden);
-    await setHidden(true);
-    const hidden = await game.state();
-    await setHidden(false);
-    const shown = await game.state();
-    check(
-      hidden.background && !hidden.animating && !shown.background && shown.animating,
-      'a hidden page is the background (the game stands still); shown again, the foreground'
-    );
+    await checkHiddenPage(game);
 
     const { board, backs } = await openBoard(game, 'a board', 511.2);
     const cards = board.game.cards;
