@@ -44,6 +44,8 @@ bool Application::applicationDidFinishLaunching() {
   values_.layout = layout.values;
   director_.setFrameInterval(1.0 / 60.0);
   director_.setDesignResolution({640, 1136}, layout.policy);
+  // Pictures as sharp as the frame shows them, chosen before the first one is loaded.
+  values_.pictureScale = services_.assets.usePicturesFor(director_.frameScale());
 
   HelperClass::getInstance().bind(services_.host, services_.clock, services_.audio, values_, config_);
   levels_.firstLaunchDefaults();

@@ -23,7 +23,8 @@ void ProcessValues::writeJson(JsonWriter& w) const {
       .field("BackgroundScale", layout.BackgroundScale)
       .field("GameLayerPositionX", layout.GameLayerPositionX)
       .field("GameLayerPositionY", layout.GameLayerPositionY)
-      .field("LongdeviceScaleYDiff", layout.LongdeviceScaleYDiff);
+      .field("LongdeviceScaleYDiff", layout.LongdeviceScaleYDiff)
+      .field("pictureScale", pictureScale);
   w.key("col_star").beginArray();
   for (const Color3B& c : col_star) w.value(c);
   w.endArray();

@@ -46,6 +46,8 @@ struct ProcessValues {
   std::atomic<float> isSoundOn{1.0f};
 
   LayoutValues layout;
+  // Pixels a design unit of the picture set chosen at launch for the frame: 1, 2 or 3.
+  int pictureScale = 1;
   std::vector<Color3B> col_star;
 
   bool enterAnimationShowed = false;

@@ -75,15 +75,18 @@ using zuka::game;
 // Starts the game in a frame of `width` x `height` page points (the page has sized the
 // canvas to it); with `demoSeed` 0 or above the demo plays it (the page's "?demo"); with
 // `pairs` above 0 it opens a board of that many pairs of theme `theme` at once, as
-// `--start game` does (the page's "?pairs=N&theme=K"). 1 if it is running, 0 if the
-// window could not open (the warning says why). Only the first call starts anything;
-// later ones say how it went.
-extern "C" EMSCRIPTEN_KEEPALIVE int zukaStart(int width, int height, int demoSeed, int pairs, int theme) {
+// `--start game` does (the page's "?pairs=N&theme=K"). `pictureScale` (1, 2 or 3) is the
+// density of the one picture set the page fetched into the asset folder. 1 if it is
+// running, 0 if the window could not open (the warning says why). Only the first call
+// starts anything; later ones say how it went.
+extern "C" EMSCRIPTEN_KEEPALIVE int zukaStart(int width, int height, int demoSeed, int pairs, int theme,
+                                              int pictureScale) {
   if (game) return game->window.isOpen() ? 1 : 0;
   if (width <= 0 || height <= 0) return 0;
   game = new zuka::BrowserGame(width, height);
   if (!game->window.isOpen()) return 0;
   game->assets.setKeepPixels(false);
+  game->assets.setFolderPictureScale(pictureScale);
   game->assets.setTextScale(zuka::frameScaleFor(game->window.frameSize()));
   if (pairs != 0) {
     if (zuka::isPairsChoice(pairs) && zuka::isThemeChoice(theme)) {

@@ -52,6 +52,7 @@ bool ScreenBed::useRealAssets() {
   if (!folder || !std::filesystem::is_directory(folder)) return false;
   real_ = std::make_unique<Real>(folder, h.diagnostics);
   real_->assets.setTextScale(frameScaleFor(h.director.frameSize()));
+  values.pictureScale = real_->assets.usePicturesFor(h.director.frameScale());
   real_->frames.addSheet("utils.plist");
   real_->frames.addSheet("main_anim_1-medium.plist");
   frames = &real_->frames;

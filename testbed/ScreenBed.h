@@ -34,7 +34,8 @@ class ScreenBed : public DirectorObserver {
   ~ScreenBed() override;
 
   // Loads pictures, fonts and sheets from the built asset folder (ZUKA_ASSET_DIR)
-  // instead of the size-only stand-ins; returns false when there is no such folder.
+  // instead of the size-only stand-ins, pictures from the set the launch would choose for
+  // the frame (values.pictureScale); returns false when there is no such folder.
   bool useRealAssets();
 
   // Runs a new scene holding a screen of type L and returns the screen.

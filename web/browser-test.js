@@ -158,6 +158,26 @@ async function checkHiddenPage(game) {
   check(back > 0.005, `shown again, its sound comes back (loudest sample ${back.toFixed(3)})`);
 }
 
+// The picture packages a context's pages fetch, by name ("pictures-2x.data"), as they go.
+function pictureDownloads(context) {
+  const names = [];
+  context.on('request', (r) => {
+    const m = /\/(pictures-\dx\.data)$/.exec(new URL(r.url()).pathname);
+    if (m) names.push(m[1]);
+  });
+  return names;
+}
+
+// The page fetched the pictures of one density only, and the game uses them: the set
+// nearest above the frame's pixels a design unit.
+async function checkPictureSet(game, downloads, expected, what) {
+  const s = await game.state();
+  check(
+    s.globals.pictureScale === expected && downloads.length > 0 && downloads.every((d) => d === `pictures-${expected}x.data`),
+    `${what} fetches only the ${expected}x pictures and shows them (pictureScale ${s.globals.pictureScale})`
+  );
+}
+
 // A page of the game with its console watched: errors from the browser and warnings
 // from the game are kept in `problems`.
 async function openGame(context, address, problems) {
@@ -326,6 +346,7 @@ async function run(o) {
     const context = await browser.newContext({ viewport: { width: 405, height: 720 }, deviceScaleFactor: 1 });
     await context.addInitScript(listenToSound);
     await context.addInitScript(hideLikeAPhone);
+    const downloads = pictureDownloads(context);
     let page = await openGame(context, address, problems);
     let game = new Game(page, o.shots, 'mouse');
     await game.ready();
@@ -354,6 +375,7 @@ async function run(o) {
     await game.tap(320, 340.8);
     const menuDrawn = () => menuDrawnIn(game);
     check(await waitFor("the menu's strips", 10, menuDrawn), "the menu's strips are drawn");
+    await checkPictureSet(game, downloads, 1, 'a 405x720 page at 1x');
 
     await checkHiddenPage(game);
 
@@ -456,9 +478,11 @@ async function run(o) {
       hasTouch: true,
       isMobile: true,
     });
+    const phoneDownloads = pictureDownloads(phone);
     page = await openGame(phone, address, problems);
     game = new Game(page, o.shots, 'phone', true);
     await game.startToMenu(menuDrawnIn);
+    await checkPictureSet(game, phoneDownloads, 2, 'a 360x780 phone at 2x');
     const canvasSize = await page.evaluate(() => [canvas.width, canvas.height]);
     check(canvasSize[0] === 720 && canvasSize[1] === 1560, `a 360x780 phone at 2x gets a 720x1560 frame`);
     const diff = (await game.state()).globals.LongdeviceScaleYDiff;

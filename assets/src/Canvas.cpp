@@ -22,10 +22,32 @@ Colour mix(Colour a, Colour b, double t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+namespace {
+int currentDensity = 1;
+}  // namespace
+
+void setDrawingDensity(int pixelsPerUnit) {
+  if (pixelsPerUnit < 1 || pixelsPerUnit > 3) throw std::runtime_error("drawing density must be 1, 2 or 3");
+  currentDensity = pixelsPerUnit;
+}
+
+int drawingDensity() { return currentDensity; }
+
+namespace {
+// A surface with `density` pixels a unit: drawing on it, and painting it onto another
+// surface, is in units.
+cairo_surface_t* unitSurface(int width, int height, int density) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * density, height * density);
+  if (density != 1) cairo_surface_set_device_scale(s, density, density);
+  return s;
+}
+}  // namespace
+
 Canvas::Canvas(int width, int height)
     : width_(width),
       height_(height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      density_(currentDensity),
+      surface_(unitSurface(width, height, density_)),
       cr_(cairo_create(surface_)) {
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_GOOD);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
@@ -41,9 +63,10 @@ std::vector<unsigned char> Canvas::rgba() const {
   cairo_surface_flush(surface_);
   const unsigned char* data = cairo_image_surface_get_data(surface_);
   const int stride = cairo_image_surface_get_stride(surface_);
-  std::vector<unsigned char> out(static_cast<std::size_t>(width_) * height_ * 4);
-  for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width_; ++x) {
+  const int w = pixelWidth(), h = pixelHeight();
+  std::vector<unsigned char> out(static_cast<std::size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
       // cairo keeps native-endian premultiplied ARGB words.
       const auto* px = reinterpret_cast<const std::uint32_t*>(data + y * stride) + x;
       const std::uint32_t v = *px;
@@ -54,7 +77,7 @@ std::vector<unsigned char> Canvas::rgba() const {
         g = (g * 255 + a / 2) / a;
         b = (b * 255 + a / 2) / a;
       }
-      unsigned char* o = &out[(static_cast<std::size_t>(y) * width_ + x) * 4];
+      unsigned char* o = &out[(static_cast<std::size_t>(y) * w + x) * 4];
       o[0] = static_cast<unsigned char>(a ? r : 0);
       o[1] = static_cast<unsigned char>(a ? g : 0);
       o[2] = static_cast<unsigned char>(a ? b : 0);
@@ -65,7 +88,7 @@ std::vector<unsigned char> Canvas::rgba() const {
 
 void Canvas::savePng(const std::string& path) const {
   const std::vector<unsigned char> px = rgba();
-  if (!stbi_write_png(path.c_str(), width_, height_, 4, px.data(), width_ * 4))
+  if (!stbi_write_png(path.c_str(), pixelWidth(), pixelHeight(), 4, px.data(), pixelWidth() * 4))
     throw std::runtime_error("cannot write " + path);
 }
 

@@ -1,7 +1,11 @@
 #pragma once
-// A picture being drawn: a cairo ARGB surface of a fixed pixel size, saved as
-// a PNG with no metadata so that the same drawing gives the same bytes.
-// Also the small drawing vocabulary that all pictures share.
+// A picture being drawn: a cairo ARGB surface of a fixed size in design units,
+// saved as a PNG with no metadata so that the same drawing gives the same bytes.
+// Every picture is drawn in design units; the drawing density (pixels per
+// unit, 1 for the game's base set) is the one place where the sets for dense
+// screens differ: a canvas has that many pixels a unit, and a canvas painted
+// onto another keeps its size in units. Also the small drawing vocabulary
+// that all pictures share.
 
 #include <cairo.h>
 
@@ -18,8 +22,14 @@ struct Colour {
 Colour hex(unsigned rgb, double alpha = 1.0);
 Colour mix(Colour a, Colour b, double t);
 
+// Pixels per design unit of the canvases made from now on (1, 2 or 3). Pictures
+// are drawn on one thread; set it between pictures, never while one is drawn.
+void setDrawingDensity(int pixelsPerUnit);
+int drawingDensity();
+
 class Canvas {
  public:
+  // `width` x `height` design units, at the drawing density.
   Canvas(int width, int height);
   ~Canvas();
   Canvas(const Canvas&) = delete;
@@ -27,10 +37,14 @@ class Canvas {
 
   cairo_t* cr() const { return cr_; }
   cairo_surface_t* surface() const { return surface_; }
+  // In design units.
   int width() const { return width_; }
   int height() const { return height_; }
+  int density() const { return density_; }
+  int pixelWidth() const { return width_ * density_; }
+  int pixelHeight() const { return height_ * density_; }
 
-  // Straight (not premultiplied) RGBA rows, top to bottom.
+  // Straight (not premultiplied) RGBA rows of pixels, top to bottom.
   std::vector<unsigned char> rgba() const;
   // Throws std::runtime_error when the file cannot be written.
   void savePng(const std::string& path) const;
@@ -38,6 +52,7 @@ class Canvas {
  private:
   int width_;
   int height_;
+  int density_;
   cairo_surface_t* surface_;
   cairo_t* cr_;
 };

@@ -376,4 +376,21 @@ std::vector<std::string> shippedNames() {
   return out;
 }
 
+bool isApplicationIcon(const std::string& name) { return name.rfind("zuka-icon", 0) == 0; }
+
+const std::vector<int>& pictureDensities() {
+  static const std::vector<int> v = {1, 2, 3};
+  return v;
+}
+
+std::string pictureSetFolder(int density) { return density == 1 ? "" : std::to_string(density) + "x"; }
+
+std::vector<std::string> setPictureNames() {
+  std::vector<std::string> out;
+  for (const std::string& name : shippedNames())
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0 && !isApplicationIcon(name))
+      out.push_back(name);
+  return out;
+}
+
 }  // namespace zuka::assets

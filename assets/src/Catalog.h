@@ -68,4 +68,16 @@ std::vector<std::string> allShownTexts();
 // Every file of the shipped folder, each once.
 std::vector<std::string> shippedNames();
 
+// The application's own icons (the desktop's and the web page's), which the game
+// never draws: made once, at their own pixel sizes.
+bool isApplicationIcon(const std::string& name);
+// The densities every picture the game draws is made at, in pixels per design unit:
+// 1 (the folder itself), 2 and 3 (in its subfolders, named by pictureSetFolder).
+const std::vector<int>& pictureDensities();
+// "" for 1, else "2x" or "3x": the engine looks for a set by this name.
+std::string pictureSetFolder(int density);
+// The pictures of a set, each once: every shipped PNG but the application icons,
+// under the same name at each density.
+std::vector<std::string> setPictureNames();
+
 }  // namespace zuka::assets

@@ -1,4 +1,7 @@
-// zuka_assetgen: makes every asset of the game into one folder.
+// zuka_assetgen: makes every asset of the game into one folder, and every
+// picture the game draws again at 2 and 3 pixels a design unit into its
+// subfolders "2x" and "3x" (same names and sizes in units; the sheets'
+// descriptions, in units, serve all three).
 //
 //   zuka_assetgen --out DIR [--contact-sheet FILE] [--work DIR] [--only a,b,...]
 //
@@ -97,7 +100,14 @@ class Generator {
       }
     });
     try {
-      drawPictures();
+      for (int density : pictureDensities()) {
+        setDrawingDensity(density);
+        pictureFolder_ = (fs::path(o_.out) / pictureSetFolder(density)).string();
+        fs::create_directories(pictureFolder_);
+        drawPictures();
+      }
+      setDrawingDensity(1);
+      pictureFolder_ = o_.out;
       if (wanted(fontName())) installFont(o_.out);
       if (wanted(noticeName())) writeNotice(path(noticeName()));
       if (!o_.contactSheet.empty() && o_.only.empty()) writeContactSheet(o_.contactSheet);
@@ -115,8 +125,12 @@ class Generator {
   std::string path(const std::string& name) const { return (fs::path(o_.out) / name).string(); }
   std::string work(const std::string& name) const { return (fs::path(o_.work) / name).string(); }
 
+  // Where a picture of the set being drawn goes.
+  std::string picturePath(const std::string& name) const { return (fs::path(pictureFolder_) / name).string(); }
+  bool baseSet() const { return drawingDensity() == 1; }
+
   void save(const std::string& name, const Canvas& c) {
-    if (wanted(name)) c.savePng(path(name));
+    if (wanted(name)) c.savePng(picturePath(name));
   }
 
   void queueSpeech(const std::string& file, const std::string& text, bool polish) {
@@ -179,7 +193,7 @@ class Generator {
     for (int pairs : pairsChoices())
       if (wanted(pairsLabelName(pairs))) save(pairsLabelName(pairs), *makePairsLabel(pairs));
     for (const std::string& name : interfacePictureNames())
-      if (wanted(name)) save(name, *makeInterfacePicture(name));
+      if (wanted(name) && (baseSet() || !isApplicationIcon(name))) save(name, *makeInterfacePicture(name));
 
     const auto frames = makeSheetFrames();
     for (const SheetRecipe& sheet : sheets()) {
@@ -187,7 +201,8 @@ class Generator {
       std::vector<std::pair<std::string, const Canvas*>> list;
       for (const std::string& f : sheet.frames) list.emplace_back(f, frames.at(f).get());
       const PackedSheet packed = packSheet(sheet.texture, list);
-      packed.texture->savePng(path(sheet.texture));
+      packed.texture->savePng(picturePath(sheet.texture));
+      if (!baseSet()) continue;
       std::ofstream plist(path(sheet.plist), std::ios::binary);
       plist << writePlist(packed.description);
       if (!plist) throw std::runtime_error("cannot write " + path(sheet.plist));
@@ -198,10 +213,16 @@ class Generator {
     std::string missing;
     for (const std::string& name : shippedNames())
       if (!fs::exists(path(name))) missing += " \"" + name + "\"";
+    for (int density : pictureDensities())
+      for (const std::string& name : setPictureNames()) {
+        const fs::path file = fs::path(o_.out) / pictureSetFolder(density) / name;
+        if (!fs::exists(file)) missing += " \"" + file.string() + "\"";
+      }
     if (!missing.empty()) throw std::runtime_error("not generated:" + missing);
   }
 
   Options o_;
+  std::string pictureFolder_;
   JobRunner sounds_;
 };
 

@@ -48,8 +48,14 @@ TEST(Determinism, APartialRunMakesOnlyTheNamedFiles) {
             0);
   std::set<std::string> made;
   for (const auto& entry : fs::directory_iterator(out)) made.insert(entry.path().filename().string());
-  EXPECT_EQ(made,
-            (std::set<std::string>{"nature1.png", "hold for 2 sec.png", "utils.plist", "utils.png", "good1PL.mp3"}));
+  EXPECT_EQ(made, (std::set<std::string>{"nature1.png", "hold for 2 sec.png", "utils.plist", "utils.png", "good1PL.mp3",
+                                         "2x", "3x"}));
+  for (const char* set : {"2x", "3x"}) {
+    std::set<std::string> pictures;
+    for (const auto& entry : fs::directory_iterator(fs::path(out) / set))
+      pictures.insert(entry.path().filename().string());
+    EXPECT_EQ(pictures, (std::set<std::string>{"nature1.png", "hold for 2 sec.png", "utils.png"})) << set;
+  }
   EXPECT_EQ(test::readFile(out + "/good1PL.mp3"), test::readFile(test::assetPath("good1PL.mp3")));
   EXPECT_NE(test::run(generator() + " --out '" + out + "' --only nature26.png 2> /dev/null"), 0);
   fs::remove_all(dir);

@@ -25,6 +25,23 @@ TEST(Manifest, EveryShippedNameIsInTheFolder) {
   EXPECT_EQ(missing, "");
 }
 
+// Each dense set holds exactly the pictures the game draws, under the same names; the
+// application's icons are made once.
+TEST(Manifest, EachDenseSetHoldsEveryPictureOfTheGame) {
+  const std::vector<std::string> pictures = setPictureNames();
+  const std::set<std::string> wanted(pictures.begin(), pictures.end());
+  EXPECT_EQ(wanted.count("tlo_menu_b_krecone.png"), 1u);
+  EXPECT_EQ(wanted.count("utils.png"), 1u) << "sheet pictures are in every set";
+  EXPECT_EQ(wanted.count("zuka-icon.png"), 0u);
+  for (int density : pictureDensities()) {
+    if (density == 1) continue;
+    std::set<std::string> seen;
+    for (const auto& e : std::filesystem::directory_iterator(assetPath(pictureSetFolder(density))))
+      seen.insert(e.path().filename().string());
+    EXPECT_EQ(seen, wanted) << pictureSetFolder(density);
+  }
+}
+
 // The patterns the game formats its names with, at their edges: first and
 // last card of each theme, the suffix of Polish recordings, names with
 // spaces and capitals.

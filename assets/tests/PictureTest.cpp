@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Catalog.h"
 #include "Sizes.h"
 #include "TestSupport.h"
@@ -108,6 +110,47 @@ TEST(Pictures, DifferenceMeasureSeesASmallChange) {
 
 // The person checking the art looks at this sheet; it lives outside the
 // shipped folder.
+// A picture averaged down, `k` x `k` pixels into one (premultiplied, as it would be shown).
+test::Image boxDown(const test::Image& img, int k) {
+  test::Image out;
+  out.width = img.width / k;
+  out.height = img.height / k;
+  out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x) {
+      double sum[4] = {0, 0, 0, 0};
+      for (int dy = 0; dy < k; ++dy)
+        for (int dx = 0; dx < k; ++dx) {
+          const unsigned char* p = &img.rgba[(static_cast<std::size_t>(y * k + dy) * img.width + x * k + dx) * 4];
+          for (int c = 0; c < 3; ++c) sum[c] += p[c] * p[3] / 255.0;
+          sum[3] += p[3];
+        }
+      unsigned char* o = &out.rgba[(static_cast<std::size_t>(y) * out.width + x) * 4];
+      const double a = sum[3] / (k * k);
+      for (int c = 0; c < 3; ++c)
+        o[c] = static_cast<unsigned char>(a > 0 ? std::min(255.0, sum[c] / (k * k) * 255.0 / a + 0.5) : 0);
+      o[3] = static_cast<unsigned char>(a + 0.5);
+    }
+  return out;
+}
+
+// The dense sets are the same pictures with more pixels: exactly 2 and 3 times the
+// base set's size, and, averaged back down to it, nearly the same picture (a drawing
+// that placed something in pixels rather than design units would show up here).
+TEST(Pictures, DenseSetsAreTheBasePicturesWithMorePixels) {
+  for (int density : pictureDensities()) {
+    if (density == 1) continue;
+    for (const std::string& name : setPictureNames()) {
+      SCOPED_TRACE(pictureSetFolder(density) + "/" + name);
+      const test::Image base = decodePng(assetPath(name));
+      const test::Image dense = decodePng(assetPath(pictureSetFolder(density) + "/" + name));
+      ASSERT_EQ(dense.width, base.width * density);
+      ASSERT_EQ(dense.height, base.height * density);
+      EXPECT_LT(test::pictureDifference(boxDown(dense, density), base), 0.02);
+    }
+  }
+}
+
 TEST(Pictures, ContactSheetIsBesideTheShippedFolder) {
   EXPECT_GT(decodePng(ZUKA_TEST_CONTACT_SHEET).width, 0);
   EXPECT_EQ(std::string(ZUKA_TEST_CONTACT_SHEET).rfind(ZUKA_TEST_ASSET_DIR, 0), std::string::npos);

@@ -1,5 +1,8 @@
-# The page: zuka.js and zuka.wasm from WebMain.cpp, the assets packed into zuka.data,
-# and the page's own files, all in <build>/site, ready to be served as they are.
+# The page: zuka.js and zuka.wasm from WebMain.cpp, the assets packed into zuka.data
+# (sounds, font, sprite-sheet descriptions) and one package of pictures per density
+# (pictures-1x.data, -2x, -3x with their loaders), and the page's own files, all in
+# <build>/site, ready to be served as they are. The page fetches only the pictures of the
+# density it will show.
 
 set(ZUKA_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(page_dir ${CMAKE_CURRENT_SOURCE_DIR}/web)
@@ -25,9 +28,44 @@ target_link_options(zuka PRIVATE
   -lidbfs.js
   "SHELL:--pre-js ${page_dir}/pre.js"
   "SHELL:--preload-file ${ZUKA_ASSET_DIR}@/assets"
-  # The application icons are the page's own files, not the game's.
-  "SHELL:--exclude-file *zuka-icon*")
+  # Pictures come in their own packages, below; the application icons are the page's own
+  # files, not the game's.
+  "SHELL:--exclude-file *.png"
+  "SHELL:--exclude-file */2x"
+  "SHELL:--exclude-file */3x")
 set_property(TARGET zuka APPEND PROPERTY LINK_DEPENDS ${page_dir}/pre.js ${asset_files})
+
+# Each set into the game's asset folder, whatever its density: the page tells the game
+# which one it fetched.
+set(file_packager ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(picture_packages "")
+foreach(density 1 2 3)
+  if(density EQUAL 1)
+    set(set_dir ${ZUKA_ASSET_DIR})
+  else()
+    set(set_dir ${ZUKA_ASSET_DIR}/${density}x)
+  endif()
+  file(GLOB set_pictures CONFIGURE_DEPENDS ${set_dir}/*.png)
+  list(FILTER set_pictures EXCLUDE REGEX "/zuka-icon[^/]*$")
+  if(NOT set_pictures)
+    message(FATAL_ERROR "no pictures in ${set_dir}: the assets of ${ZUKA_ASSET_DIR} are incomplete")
+  endif()
+  set(mapped "")
+  foreach(picture IN LISTS set_pictures)
+    get_filename_component(name ${picture} NAME)
+    list(APPEND mapped "${picture}@/assets/${name}")
+  endforeach()
+  set(out ${ZUKA_SITE_DIR}/pictures-${density}x)
+  add_custom_command(
+    OUTPUT ${out}.data ${out}.js
+    COMMAND ${Python3_EXECUTABLE} ${file_packager} ${out}.data --preload ${mapped} --js-output=${out}.js --no-node
+    DEPENDS ${set_pictures}
+    COMMENT "Packing the ${density}x pictures"
+    VERBATIM)
+  list(APPEND picture_packages ${out}.data ${out}.js)
+endforeach()
+add_custom_target(zuka_picture_packages ALL DEPENDS ${picture_packages})
 
 foreach(file index.html page.js sw.js manifest.webmanifest)
   configure_file(${page_dir}/${file} ${ZUKA_SITE_DIR}/${file} COPYONLY)

@@ -1,5 +1,6 @@
-// The page around the game: the "tap to start" screen, the canvas sized to a portrait
-// frame, the back gesture, and the service worker that keeps the files for offline use.
+// The page around the game: the pictures of the screen's density, the "tap to start"
+// screen, the canvas sized to a portrait frame, the back gesture, and the service worker
+// that keeps the files for offline use.
 'use strict';
 
 (function () {
@@ -33,6 +34,19 @@
     if (m && Number(m[2]) > 0) progress.style.strokeDashoffset = String(295.3 * (1 - Number(m[1]) / Number(m[2])));
   }
 
+  // The pictures come in three sets, drawn at 1, 2 and 3 pixels a design unit; only the
+  // one this screen needs is fetched, chosen before anything is: the set nearest above the
+  // frame's pixels a unit, as the game would choose from all three. The game fits its
+  // 640 x 1136 design to the frame, so that is the smaller of the frame's width / 640 and
+  // height / 1136, whatever the window's shape. A window changed before the tap keeps the
+  // set fetched: the game shows the pictures it has.
+  function pictureScale() {
+    const dpr = window.devicePixelRatio || 1;
+    const scale = Math.min((window.innerWidth * dpr) / 640, (window.innerHeight * dpr) / 1136);
+    return scale <= 1.001 ? 1 : scale <= 2.001 ? 2 : 3;
+  }
+  const pictures = pictureScale();
+
   window.Module = {
     canvas: canvas,
     setStatus: setStatus,
@@ -62,8 +76,8 @@
     const started = Module.ccall(
       'zukaStart',
       'number',
-      ['number', 'number', 'number', 'number', 'number'],
-      [frame.width, frame.height, seed, pairs, Number.isInteger(theme) ? theme : -1]
+      ['number', 'number', 'number', 'number', 'number', 'number'],
+      [frame.width, frame.height, seed, pairs, Number.isInteger(theme) ? theme : -1, pictures]
     );
     if (!started) {
       console.error('zuka: the game could not start in this browser');
@@ -87,7 +101,18 @@
 
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
+  // In this order, the pictures' loader first: the game's start waits for both downloads.
+  for (const src of [`pictures-${pictures}x.js`, 'zuka.js']) {
+    const script = document.createElement('script');
+    script.src = src;
+    script.async = false;
+    document.body.appendChild(script);
+  }
+
+  // The worker keeps this screen's pictures besides the game.
   if ('serviceWorker' in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('zuka: offline use is not available (' + e + ')'));
+    navigator.serviceWorker
+      .register(`sw.js?pictures=${pictures}`)
+      .catch((e) => console.warn('zuka: offline use is not available (' + e + ')'));
   }
 })();

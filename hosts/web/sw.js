@@ -6,6 +6,10 @@
 const CACHE = 'zuka';
 const FILES = ['./', 'index.html', 'page.js', 'zuka.js', 'zuka.wasm', 'zuka.data', 'manifest.webmanifest', 'zuka-icon-192.png',
   'zuka-icon-512.png'];
+// The page registers the worker with the density of its pictures (sw.js?pictures=2): only
+// that set is kept.
+const pictures = new URL(self.location.href).searchParams.get('pictures');
+if (['1', '2', '3'].includes(pictures)) FILES.push(`pictures-${pictures}x.js`, `pictures-${pictures}x.data`);
 
 self.addEventListener('install', (event) => {
   event.waitUntil(

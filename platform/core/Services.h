@@ -107,6 +107,13 @@ class Assets {
   // White text on transparent pixels; the label's colour tints it.
   virtual TexturePtr renderText(const TextStyle& style, const std::string& utf8) = 0;
   virtual std::optional<std::string> readFile(const std::string& file) = 0;
+  // Chooses, before the first picture is loaded, the set of pictures drawn for a frame of
+  // `frameScale` pixels a design unit, and returns that set's pixels a unit. Textures keep
+  // their sizes in design units whatever the set. Backends with one set return 1.
+  virtual int usePicturesFor(float frameScale) {
+    (void)frameScale;
+    return 1;
+  }
 };
 
 }  // namespace zuka

@@ -1,7 +1,8 @@
 #pragma once
 // A picture the engine can draw. Backends subclass it to hold their pixels; the core
-// only needs its size. Sizes are in design units, which equal the picture's pixels for
-// loaded files and pixels divided by the text scale for rendered text.
+// only needs its size. Sizes are in design units: a loaded file's pixels divided by its
+// set's density (pictures come at 1, 2 or 3 pixels a unit), and rendered text's pixels
+// divided by the text scale.
 
 #include <atomic>
 #include <cstdint>

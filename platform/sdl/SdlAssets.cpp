@@ -48,6 +48,14 @@ bool isPlainAssetName(const std::string& file) {
   return !file.empty() && file.front() != '/' && file.find("..") == std::string::npos;
 }
 
+int nearestPictureScale(float frameScale, const std::vector<int>& scales) {
+  if (scales.empty()) return 1;
+  // A frame of exactly a set's density, give or take float rounding, takes that set.
+  for (int s : scales)
+    if (static_cast<float>(s) >= frameScale - 1e-3f) return s;
+  return scales.back();
+}
+
 SdlAssets::SdlAssets(std::string folder, Diagnostics& diagnostics)
     : folder_(std::move(folder)), diagnostics_(diagnostics) {
   // PNG decoding works without this; it only loads the optional decoders early, so a
@@ -65,6 +73,22 @@ SdlAssets::~SdlAssets() {
 void SdlAssets::setTextScale(float scale) {
   // A frame too small to show anything still gets readable, finite text.
   textScale_ = (std::isfinite(scale) && scale > 0) ? scale : 1.0f;
+}
+
+void SdlAssets::setFolderPictureScale(int scale) { folderScale_ = pictureScale_ = std::clamp(scale, 1, 3); }
+
+std::string SdlAssets::picturePathOf(int scale, const std::string& file) const {
+  return scale == folderScale_ ? pathOf(file) : pathOf(std::to_string(scale) + "x/" + file);
+}
+
+int SdlAssets::usePicturesFor(float frameScale) {
+  std::vector<int> scales;
+  for (int s = 1; s <= 3; ++s) {
+    std::error_code ec;
+    if (s == folderScale_ || (s > 1 && std::filesystem::is_directory(picturePathOf(s, "."), ec))) scales.push_back(s);
+  }
+  pictureScale_ = nearestPictureScale(std::isfinite(frameScale) ? frameScale : 1.0f, scales);
+  return pictureScale_;
 }
 
 std::string SdlAssets::pathOf(const std::string& file) const {
@@ -88,13 +112,22 @@ TexturePtr SdlAssets::texture(const std::string& file) {
   if (!isPlainAssetName(file)) {
     why = "it is not a plain file name of the asset folder";
   } else {
-    s = toRgba(IMG_Load(pathOf(file).c_str()));
+    s = toRgba(IMG_Load(picturePathOf(pictureScale_, file).c_str()));
     if (!s) why = IMG_GetError();
+  }
+  float density = static_cast<float>(pictureScale_);
+  if (!s && pictureScale_ != folderScale_ && isPlainAssetName(file)) {
+    // Better the folder's own picture, soft, than a stand-in.
+    s = toRgba(IMG_Load(pathOf(file).c_str()));
+    density = static_cast<float>(folderScale_);
+    if (s)
+      warnOnce("picture:" + file, "picture " + file + " is missing from the " + std::to_string(pictureScale_) +
+                                      "x set; the folder's own stands in for it");
   }
   TexturePtr t;
   if (s) {
-    t = std::make_shared<SdlTexture>(file, Size{static_cast<float>(s->w), static_cast<float>(s->h)}, s, false,
-                                     keepPixels_);
+    const Size units{static_cast<float>(s->w) / density, static_cast<float>(s->h) / density};
+    t = std::make_shared<SdlTexture>(file, units, s, false, keepPixels_);
   } else {
     warnOnce("picture:" + file,
              "picture " + file + " could not be loaded from " + folder_ + " (" + why + "); a checker stands in for it");

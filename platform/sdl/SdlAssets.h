@@ -1,14 +1,18 @@
 #pragma once
 // Pictures, text and files of the desktop game, read from one asset folder. A picture
 // is decoded once and shared by name for as long as anything shows it, then released; text is rendered at the frame's
-// pixel density so it stays sharp, and measured in design units. Nothing here fails: a missing picture or font gives a
-// visible stand-in and one warning naming the file. Frame-loop thread only.
+// pixel density so it stays sharp, and measured in design units. Pictures come in sets drawn at 1, 2 and 3 pixels a
+// design unit (the folder's own and its subfolders "2x" and "3x", each picture under the same name); the set nearest
+// above the frame's density is used, so that pictures are as sharp as text, and every picture keeps its size in design
+// units whichever set it comes from. Nothing here fails: a missing picture or font gives a visible stand-in and one
+// warning naming the file. Frame-loop thread only.
 
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Services.h"
 
@@ -36,6 +40,14 @@ class SdlAssets : public Assets {
   // processes that draw through several, such as a window and offscreen snapshots.
   void setKeepPixels(bool keep) { keepPixels_ = keep; }
 
+  // The pixels a design unit of the folder's own pictures: 1 as the generator makes
+  // them; a page that downloaded a single denser set into the folder says which.
+  void setFolderPictureScale(int scale);
+  // The set in use from now on: of those the folder has, the one nearest above
+  // `frameScale`, else the densest. Returns its pixels a unit.
+  int usePicturesFor(float frameScale) override;
+  int pictureScale() const { return pictureScale_; }
+
   TexturePtr texture(const std::string& file) override;
   TexturePtr renderText(const TextStyle& style, const std::string& utf8) override;
   // The whole file, or nothing if it cannot be read or its name leaves the folder.
@@ -46,11 +58,15 @@ class SdlAssets : public Assets {
   FontHandle* font(const std::string& file, int pixels);
   TexturePtr placeholder(const std::string& name);
   std::string pathOf(const std::string& file) const;
+  // Where the set of `scale` pixels a unit keeps `file`.
+  std::string picturePathOf(int scale, const std::string& file) const;
   void warnOnce(const std::string& key, const std::string& message);
 
   std::string folder_;
   Diagnostics& diagnostics_;
   float textScale_ = 1;
+  int folderScale_ = 1;
+  int pictureScale_ = 1;
   bool keepPixels_ = true;
   bool ttfReady_ = false;
   std::map<std::string, std::weak_ptr<const Texture>> pictures_;
@@ -61,5 +77,10 @@ class SdlAssets : public Assets {
 // True when `file` is a plain name inside the asset folder: not empty, not absolute,
 // and without a ".." part.
 bool isPlainAssetName(const std::string& file);
+
+// Of the picture sets `scales` (pixels a design unit, ascending), the one nearest above a
+// frame of `frameScale` pixels a unit, else the densest: a frame a little denser than a set
+// would show its pictures soft, a sparser one only scales them down.
+int nearestPictureScale(float frameScale, const std::vector<int>& scales);
 
 }  // namespace zuka

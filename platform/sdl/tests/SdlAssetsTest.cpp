@@ -1,8 +1,11 @@
-// Pictures shared by name with a checker for bad files, text rendered at the frame's
-// density with the letters the game needs, and reads kept inside the asset folder.
+// Pictures shared by name with a checker for bad files, picture sets of 1, 2 and 3
+// pixels a unit, text rendered at the frame's density with the letters the game needs,
+// and reads kept inside the asset folder.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "platform/sdl/SdlAssets.h"
 #include "platform/sdl/SdlTexture.h"
@@ -51,6 +54,15 @@ struct SdlAssetsTest : ::testing::Test {
   TempFolder folder;
   RecordingDiagnostics diagnostics;
   SdlAssets assets{folder.path(), diagnostics};
+
+  // A one-colour picture of `w` x `h` pixels under `name` (a path in the folder).
+  void writePicture(const std::string& name, int w, int h, Color4B colour) const {
+    std::filesystem::create_directories(std::filesystem::path(folder.file(name)).parent_path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, colour.r, colour.g, colour.b, colour.a));
+    EXPECT_EQ(IMG_SavePNG(s, folder.file(name).c_str()), 0);
+    SDL_FreeSurface(s);
+  }
 };
 
 TEST_F(SdlAssetsTest, APictureIsLoadedOnceWithItsPixelSize) {
@@ -72,6 +84,53 @@ TEST_F(SdlAssetsTest, APictureIsLoadedOnceWithItsPixelSize) {
   t.reset();
   EXPECT_TRUE(held.expired());
   EXPECT_EQ(assets.texture("card.png")->size(), (Size{3, 5}));
+}
+
+TEST(PictureSetTest, TheSetNearestAboveTheFrameElseTheDensest) {
+  const std::vector<int> all{1, 2, 3};
+  const struct {
+    float frameScale;
+    std::vector<int> sets;
+    int chosen;
+  } cases[] = {
+      {0.63f, all, 1},                      // the default 405 x 720 window
+      {1.0f, all, 1},   {1.0004f, all, 1},  // 640 x 1136, and its float rounding
+      {1.125f, all, 2},                     // a 360 x 780 phone at 2x (720 x 1560)
+      {1.828f, all, 2},                     // a 390 x 844 phone at 3x (1170 x 2532)
+      {2.0f, all, 2},   {2.25f, all, 3},   {3.375f, all, 3},  {5.0f, all, 3},
+      {1.5f, {2}, 2},   {0.5f, {2}, 2},    {2.5f, {1, 2}, 2},  // only what the folder has
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frameScale);
+    EXPECT_EQ(nearestPictureScale(c.frameScale, c.sets), c.chosen);
+  }
+}
+
+// A dense set's picture has more pixels for the same size in design units; where the
+// set lacks a picture, the folder's own stands in with a warning.
+TEST_F(SdlAssetsTest, PicturesComeFromTheChosenSetInDesignUnits) {
+  writePicture("card.png", 3, 5, {10, 200, 30, 255});
+  writePicture("only-here.png", 4, 4, {1, 2, 3, 255});
+  writePicture("2x/card.png", 6, 10, {20, 100, 40, 255});
+  EXPECT_EQ(assets.usePicturesFor(3.0f), 2) << "no 3x set: the densest there is";
+  EXPECT_EQ(assets.pictureScale(), 2);
+  TexturePtr card = assets.texture("card.png");
+  EXPECT_EQ(card->size(), (Size{3, 5}));
+  EXPECT_EQ(surfaceOf(card)->w, 6);
+  EXPECT_EQ(pixelOf(surfaceOf(card), 5, 9), (Color4B{20, 100, 40, 255}));
+  EXPECT_TRUE(diagnostics.warnings().empty());
+
+  TexturePtr fallback = assets.texture("only-here.png");
+  EXPECT_EQ(fallback->size(), (Size{4, 4}));
+  EXPECT_FALSE(fallback->isPlaceholder());
+  ASSERT_EQ(diagnostics.warnings().size(), 1u);
+  EXPECT_NE(diagnostics.warnings()[0].find("only-here.png is missing from the 2x set"), std::string::npos);
+
+  // A page that downloaded only its 2x set into the folder itself.
+  SdlAssets page(folder.path() + "/2x", diagnostics);
+  page.setFolderPictureScale(2);
+  EXPECT_EQ(page.usePicturesFor(1.0f), 2);
+  EXPECT_EQ(page.texture("card.png")->size(), (Size{3, 5}));
 }
 
 TEST_F(SdlAssetsTest, ABadPictureIsACheckerWithOneWarningNamingIt) {
