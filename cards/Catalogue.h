@@ -22,7 +22,8 @@ CardList getMechanicsCards();
 // 100 cards: flags1 to flags25 twice over, numbers included, so that a stretch of up to
 // 50 cards across the seam at entry 50 still holds distinct objects.
 CardList getFlagsCards();
-// The catalogue of `themeNumber`; numbers other than 0 to 3 give the flags catalogue.
+// The catalogue of `themeNumber` by its row's rule; a number outside the table of
+// themes gives the flags catalogue.
 CardList catalogueForTheme(int themeNumber);
 
 }  // namespace zuka

@@ -1,32 +1,59 @@
 #pragma once
-// The five picture themes and what each one is drawn with. Theme numbers are the
-// process-wide `currentThemeNumber`: 0 nature, 1 numbers, 2 food, 3 mechanics, 4 flags.
+// The picture themes, one row each: everything the game and the asset generator know of
+// a theme. Theme numbers are the process-wide `currentThemeNumber` and the rows' order:
+// 0 nature, 1 numbers, 2 food, 3 mechanics, 4 flags. Plain data with no dependencies,
+// so that the asset generator makes, names and speaks exactly what the game asks for.
+//
+// A new theme is a new row here (with its name table) and its art in the generator.
 
-#include <array>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zuka {
+
+// An object's name, shown and spoken exactly as it stands (UTF-8).
+struct ObjectName {
+  std::string_view polish;
+  std::string_view english;
+};
 
 struct Theme {
   int number;
   // The name the analytics texts use ("flagi" for flags, unlike its files).
   const char* name;
-  // Picture files are the prefix, the object's number and ".png".
+  // Pictures are the prefix, the object's number and ".png"; recordings the prefix, the
+  // number, "PL" for Polish and ".mp3".
   const char* filePrefix;
-  int objects;
   const char* cardBack;
   const char* faceBackground;
+  // The theme's button on the main menu's theme strip.
+  const char* menuPicture;
+  // The catalogue rule: every object as two cards in object order, the whole run this
+  // many times over (flags twice, numbers included).
+  int catalogueRuns;
+  // The name table: entry k - 1 names card number k.
+  std::span<const ObjectName> names;
+  // The catalogue's objects past the name table: dealing never reaches them, but named
+  // here their cards would have a name and a voice should it ever do.
+  std::span<const ObjectName> namesPastTheTable;
+
+  // The objects of the catalogue, numbered 1 to objects().
+  int objects() const { return static_cast<int>(names.size() + namesPastTheTable.size()); }
+  // The name of card `cardNumber`, or null for a number that names no object.
+  const ObjectName* objectName(int cardNumber) const;
 };
 
-inline constexpr int kThemeCount = 5;
 inline constexpr int kFlagsTheme = 4;
 
-// All five, in theme order.
-const std::array<Theme, kThemeCount>& themes();
-// The theme of `themeNumber`; every number other than 0 to 3 gives flags, as dealing
-// does.
+// Every theme, in theme order.
+std::span<const Theme> themes();
+// True for the number of a row of the table.
+bool isTheme(int themeNumber);
+// The theme of `themeNumber`; a number outside the table gives flags, as dealing does.
 const Theme& themeFor(int themeNumber);
-// The five theme names in theme order, for the analytics texts.
-std::array<std::string, kThemeCount> themesNames();
+// The theme names in theme order, for the analytics texts.
+std::vector<std::string> themesNames();
 
 }  // namespace zuka

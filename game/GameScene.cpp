@@ -34,8 +34,7 @@ bool GameScene::init() {
   enableKeys();
   ctx_.director.setInputEnabled(true);  // the screen before may have left it off
 
-  const auto names = themesNames();
-  std::copy(names.begin(), names.end(), themesNames_.begin());
+  themesNames_ = themesNames();
   sendEvent("StartPlaying", "start playing game with card numbers : %d and theme : %s");
 
   board_.cardScale = 1.0f;
@@ -56,11 +55,6 @@ bool GameScene::init() {
   backButton_ = addChild(std::make_unique<Sprite>(ctx_.services.assets.texture("btn_back.png")), 10);
   backButton_->setScale(f.sx, f.sy);
   backButton_->setPosition(f.vx * 55, f.vy * 1081 - f.d);
-
-  for (int theme : {0, 2, 1, 3, 4}) {
-    const auto table = nameTable(theme);
-    nameTables_[theme].assign(table.begin(), table.end());
-  }
 
   board_.hooks.newPair = [this](int cardNumber) { newPair(cardNumber); };
   board_.hooks.checkNewThemeLevel = [this] { checkNewThemeLevel(); };
@@ -170,7 +164,7 @@ void GameScene::buttonClickAction(Sprite& button) { popButton(button, ctx_.servi
 
 void GameScene::sendEvent(const char* event, const char* description) {
   const int theme = ctx_.values.currentThemeNumber;
-  const std::string themeName = theme >= 0 && theme < 5 ? themesNames_[theme] : std::string{};
+  const std::string themeName = isTheme(theme) ? themesNames_[static_cast<std::size_t>(theme)] : std::string{};
   char text[160];
   std::snprintf(text, sizeof text, description, ctx_.values.currentPairsNumber, themeName.c_str());
   HelperClass::getInstance().addAnalyticsData1(event, "GameScene", text);

@@ -18,7 +18,6 @@
 
 #include "cards/Board.h"
 #include "game/BoardView.h"
-#include "game/NameTables.h"
 #include "globals/SceneContext.h"
 #include "platform/core/Label.h"
 #include "platform/core/Sprite.h"
@@ -94,8 +93,7 @@ class GameScene : public Layer {
   SceneContext& ctx_;
   Board board_;
   BoardView boardView_;
-  std::array<std::string, 5> themesNames_;
-  std::array<std::vector<ObjectName>, 5> nameTables_;  // by theme
+  std::vector<std::string> themesNames_;
   Node* gameLayer_ = nullptr;
   Label* movesLabel_ = nullptr;
   Label* timeLabel_ = nullptr;

@@ -2,6 +2,7 @@
 // greet it; the praise word and the gift star at the end of a board.
 #include <cstdio>
 
+#include "cards/Theme.h"
 #include "game/GameScene.h"
 #include "globals/StarBurst.h"
 #include "platform/core/Action.h"
@@ -25,16 +26,9 @@ void GameScene::newPair(int cardNumber) {
 }
 
 std::string GameScene::getTextForThemeAndCardNumber(int theme, int cardNumber) const {
-  if (theme < 0 || theme >= 5) return {};
-  const auto& table = nameTables_[theme];
-  ObjectName name{};
-  if (cardNumber >= 1 && cardNumber <= static_cast<int>(table.size()))
-    name = table[cardNumber - 1];
-  else if (theme == 0 && cardNumber == static_cast<int>(table.size()) + 1)
-    name = kExtraNatureObject;
-  else
-    return {};
-  return std::string(ctx_.values.language == "polish" ? name.polish : name.english);
+  const ObjectName* name = isTheme(theme) ? themeFor(theme).objectName(cardNumber) : nullptr;
+  if (!name) return {};
+  return std::string(ctx_.values.language == "polish" ? name->polish : name->english);
 }
 
 // The recording's suffix: English only for exactly "english", so that an unknown
@@ -42,8 +36,8 @@ std::string GameScene::getTextForThemeAndCardNumber(int theme, int cardNumber) c
 std::string GameScene::suffix() const { return ctx_.values.language == "english" ? "" : "PL"; }
 
 void GameScene::playProperPairSound(int theme, int cardNumber) {
-  if (!ctx_.values.speech || theme < 0 || theme >= 5) return;
-  const std::string file = std::string(kThemeFilePrefixes[theme]) + std::to_string(cardNumber) + suffix() + ".mp3";
+  if (!ctx_.values.speech || !isTheme(theme)) return;
+  const std::string file = std::string(themeFor(theme).filePrefix) + std::to_string(cardNumber) + suffix() + ".mp3";
   ctx_.services.audio.playEffect(file);
 }
 

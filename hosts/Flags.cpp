@@ -27,7 +27,7 @@ bool parseSize(const std::string& s, Size& out) {
 }  // namespace
 
 bool isPairsChoice(int pairs) { return pairs >= 2 && pairs <= 18 && pairs % 2 == 0; }
-bool isThemeChoice(int theme) { return theme >= 0 && theme < kThemeCount; }
+bool isThemeChoice(int theme) { return isTheme(theme); }
 
 std::optional<Options> parseFlags(const std::vector<std::string>& args, std::string& error) {
   Options o;

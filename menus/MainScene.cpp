@@ -66,7 +66,6 @@ bool MainScene::init() {
   backgroundSprite_->setPosition(l.adapted(320, 568));
 
   slideDuration_ = 3.0f;
-  lastThemeIndex_ = 4;
   createArea();
 
   createRateusPopup();

@@ -180,7 +180,6 @@ class MainScene : public Layer {
   Sprite* draggedFrame_ = nullptr;
   std::vector<themesButtonsSpriteTitles_struct> themesButtons_;
   std::vector<pairsButtons_struct> pairsButtons_;
-  unsigned lastThemeIndex_ = 4;
   bool isLeaving_ = false;
   float outOfScreenDistance_ = 0;
   float pairsInnerBarMaxY_ = 0;

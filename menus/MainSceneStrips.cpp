@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "cards/Theme.h"
 #include "menus/MainScene.h"
 #include "platform/core/Action.h"
 
@@ -65,19 +66,16 @@ void MainScene::addPairsButtons() {
 }
 
 void MainScene::addThemesButtons() {
-  themesButtons_ = {{"sw_nature.png", 0, nullptr},
-                    {"sw_liczby.png", 1, nullptr},
-                    {"sw_jedzenie.png", 2, nullptr},
-                    {"sw_mechanik.png", 3, nullptr},
-                    {"sw_flagi.png", 4, nullptr}};
+  themesButtons_.clear();
+  for (const Theme& theme : themes()) themesButtons_.push_back({theme.menuPicture, theme.number, nullptr});
   for (unsigned k = 0; k < themesButtons_.size(); ++k) {
     Sprite* button = addSprite(*themeInnerBar_, themesButtons_[k].title, 1);
     const Size s = button->contentSize();
     button->setPosition(0.6f * s.width, 1.1f * s.height * static_cast<float>(k));
     themesButtons_[k].button = button;
     if (k == 0) firstThemeButton_ = button;
-    if (k == lastThemeIndex_) lastThemeButton_ = button;
   }
+  lastThemeButton_ = themesButtons_.back().button;
 }
 
 void MainScene::pairsTap(Sprite& button, int pairsNumber) {

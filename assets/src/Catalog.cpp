@@ -1,29 +1,34 @@
 #include "Catalog.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
-#include "game/NameTables.h"
+#include "cards/Theme.h"
 
 namespace zuka::assets {
 
 namespace {
 
-// Each object's names come from the game's own tables; only how its picture is made
-// is the generator's: an emoji sequence, or empty when CardArt draws it.
+// A theme's row of the game's own table.
+const zuka::Theme& game(int theme) { return zuka::themes()[static_cast<std::size_t>(theme)]; }
+
+// Each object's names come from the game's own table; only how its picture is made is
+// the generator's: an emoji sequence, or empty when CardArt draws it.
 std::vector<CardName> named(int theme, const std::vector<std::string>& art) {
-  const auto names = nameTable(theme);
+  if (static_cast<int>(art.size()) != game(theme).objects())
+    throw std::logic_error("the art of theme " + std::to_string(theme) + " is not one picture an object");
   std::vector<CardName> out;
-  for (std::size_t i = 0; i < art.size(); ++i) {
-    const ObjectName n = i < names.size() ? names[i] : kExtraNatureObject;
-    out.push_back({std::string(n.polish), std::string(n.english), art[i]});
+  for (int n = 1; n <= game(theme).objects(); ++n) {
+    const zuka::ObjectName& name = *game(theme).objectName(n);
+    out.push_back({std::string(name.polish), std::string(name.english), art[static_cast<std::size_t>(n - 1)]});
   }
   return out;
 }
 
 std::vector<Theme> buildThemes() {
   std::vector<Theme> t;
-  t.push_back({"nature", "tlo_karty_nature.png", "tyl_karty1.png",
+  t.push_back({game(0).filePrefix, game(0).faceBackground, game(0).cardBack, game(0).menuPicture,
                named(0, {
                             "",            // dog's paw print: one big print, drawn
                             "\U0001F333",  // tree
@@ -54,7 +59,7 @@ std::vector<Theme> buildThemes() {
                             "\U0001F438",  // frog
                         })});
   // Numerals, shapes and signs are all drawn by CardArt in one style.
-  t.push_back({"numbers", "tlo_karty_numbers.png", "tyl_karty2.png",
+  t.push_back({game(1).filePrefix, game(1).faceBackground, game(1).cardBack, game(1).menuPicture,
                named(1, {
                             "",  // heart
                             "",  // hexagon
@@ -81,7 +86,7 @@ std::vector<Theme> buildThemes() {
                             "",  // minus sign
                             "",  // plus sign
                         })});
-  t.push_back({"food", "tlo_karty_food.png", "tyl_karty3.png",
+  t.push_back({game(2).filePrefix, game(2).faceBackground, game(2).cardBack, game(2).menuPicture,
                named(2, {
                             "\U0001F34E",  // apple
                             "\U0001F350",  // pear
@@ -113,7 +118,7 @@ std::vector<Theme> buildThemes() {
   // The emoji set has one kind of screwdriver and lacks nail, screw, nut,
   // tape measure, spirit level, pliers, pincers and roller: those are drawn
   // so that look-alikes differ at a glance.
-  t.push_back({"mechanics", "tlo_karty_mechanics.png", "tyl_karty4.png",
+  t.push_back({game(3).filePrefix, game(3).faceBackground, game(3).cardBack, game(3).menuPicture,
                named(3, {
                             "",            // Phillips screwdriver
                             "",            // flat screwdriver
@@ -134,7 +139,7 @@ std::vector<Theme> buildThemes() {
                             "\U0001FA9C",  // ladder
                             "\U0001FA9A",  // saw
                         })});
-  t.push_back({"flags", "tlo_karty_flagi.png", "tyl_karty3.png",
+  t.push_back({game(4).filePrefix, game(4).faceBackground, game(4).cardBack, game(4).menuPicture,
                named(4, {
                             flagEmoji("PL"),  // Poland
                             flagEmoji("DE"),  // Germany
@@ -223,7 +228,12 @@ const std::vector<int>& pairsChoices() {
 }
 
 const std::vector<std::string>& cardBackNames() {
-  static const std::vector<std::string> v = {"tyl_karty1.png", "tyl_karty2.png", "tyl_karty3.png", "tyl_karty4.png"};
+  static const std::vector<std::string> v = [] {
+    std::vector<std::string> backs;
+    for (const zuka::Theme& t : zuka::themes())
+      if (std::find(backs.begin(), backs.end(), t.cardBack) == backs.end()) backs.push_back(t.cardBack);
+    return backs;
+  }();
   return v;
 }
 
@@ -243,11 +253,7 @@ const std::vector<std::string>& interfacePictureNames() {
       "wybor_il_par.png",
       "wybor_poziomu.png",
       "wybor_swiata.png",
-      "sw_nature.png",
-      "sw_liczby.png",
-      "sw_jedzenie.png",
-      "sw_mechanik.png",
-      "sw_flagi.png",
+      // (each theme's button, from the game's table of themes, comes last)
       // menu title
       "MENU_Z.png",
       "MENU_U.png",
@@ -285,7 +291,12 @@ const std::vector<std::string>& interfacePictureNames() {
       "AppStore_icon_3.png",
       "AppStore_icon_4.png",
   };
-  return v;
+  static const std::vector<std::string> all = [] {
+    std::vector<std::string> names = v;
+    for (const zuka::Theme& t : zuka::themes()) names.push_back(t.menuPicture);
+    return names;
+  }();
+  return all;
 }
 
 const std::vector<std::string>& effectSoundNames() {

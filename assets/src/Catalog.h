@@ -18,10 +18,12 @@ struct CardName {
   std::string emoji;
 };
 
+// A theme of the game's table (cards/Theme.h) with its pictures' recipes.
 struct Theme {
   std::string filePrefix;       // "nature" -> "nature7.png", "nature7PL.mp3"
   std::string faceBackground;   // "tlo_karty_nature.png"
   std::string cardBack;         // "tyl_karty1.png"
+  std::string menuPicture;      // "sw_nature.png"
   std::vector<CardName> cards;  // card number N is cards[N - 1]
 };
 

@@ -9,6 +9,7 @@
 #include "Catalog.h"
 #include "Emoji.h"
 #include "Sizes.h"
+#include "cards/Theme.h"
 
 namespace zuka::assets {
 
@@ -347,36 +348,6 @@ const std::map<std::string, Maker>& makers() {
        }},
       {"wybor_poziomu.png", [] { return selectionFrame(sizes::pairsFrame); }},
       {"wybor_swiata.png", [] { return selectionFrame(sizes::themeFrame); }},
-      {"sw_nature.png",
-       [] {
-         auto c = canvas(sizes::themeButton);
-         themeButton(c->cr(), sizes::themeButton, 0);
-         return c;
-       }},
-      {"sw_liczby.png",
-       [] {
-         auto c = canvas(sizes::themeButton);
-         themeButton(c->cr(), sizes::themeButton, 1);
-         return c;
-       }},
-      {"sw_jedzenie.png",
-       [] {
-         auto c = canvas(sizes::themeButton);
-         themeButton(c->cr(), sizes::themeButton, 2);
-         return c;
-       }},
-      {"sw_mechanik.png",
-       [] {
-         auto c = canvas(sizes::themeButton);
-         themeButton(c->cr(), sizes::themeButton, 3);
-         return c;
-       }},
-      {"sw_flagi.png",
-       [] {
-         auto c = canvas(sizes::themeButton);
-         themeButton(c->cr(), sizes::themeButton, 4);
-         return c;
-       }},
       {"tlo_menu_b_krecone.png",
        [] {
          auto c = canvas(sizes::menuBackground);
@@ -737,6 +708,12 @@ void drawHappyStar(cairo_t* cr, double cx, double cy, double radius) {
 }
 
 std::unique_ptr<Canvas> makeInterfacePicture(const std::string& name) {
+  for (const zuka::Theme& t : zuka::themes())
+    if (name == t.menuPicture) {
+      auto c = canvas(sizes::themeButton);
+      themeButton(c->cr(), sizes::themeButton, t.number);
+      return c;
+    }
   const auto it = makers().find(name);
   if (it == makers().end()) throw std::logic_error("no drawing for " + name);
   return it->second();

@@ -62,7 +62,7 @@ TEST(CatalogueTest, ThemeTable) {
     EXPECT_STREQ(t.cardBack, c.back) << c.number;
     EXPECT_STREQ(t.faceBackground, c.face) << c.number;
   }
-  EXPECT_EQ(themesNames(), (std::array<std::string, 5>{"nature", "numbers", "food", "mechanics", "flagi"}));
+  EXPECT_EQ(themesNames(), (std::vector<std::string>{"nature", "numbers", "food", "mechanics", "flagi"}));
 }
 
 }  // namespace

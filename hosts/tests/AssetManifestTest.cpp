@@ -11,7 +11,6 @@
 #include "app/Application.h"
 #include "cards/Catalogue.h"
 #include "cards/Theme.h"
-#include "game/NameTables.h"
 #include "globals/Layout.h"
 #include "hosts/DemoPlayer.h"
 #include "platform/sdl/SdlAssets.h"
@@ -62,9 +61,10 @@ TEST_F(AssetManifestTest, EveryNameInTheGamesTablesExists) {
   for (const Theme& theme : themes()) {
     pictures.insert(theme.cardBack);
     pictures.insert(theme.faceBackground);
+    pictures.insert(theme.menuPicture);
     for (const cardTab_struct& card : catalogueForTheme(theme.number)) {
       pictures.insert(card.imageName);
-      const std::string stem = std::string(kThemeFilePrefixes[theme.number]) + std::to_string(card.cardNumber);
+      const std::string stem = std::string(theme.filePrefix) + std::to_string(card.cardNumber);
       sounds.insert(stem + ".mp3");
       sounds.insert(stem + "PL.mp3");
     }
@@ -73,7 +73,7 @@ TEST_F(AssetManifestTest, EveryNameInTheGamesTablesExists) {
     sounds.insert("good" + std::to_string(k) + ".mp3");
     sounds.insert("good" + std::to_string(k) + "PL.mp3");
   }
-  EXPECT_EQ(pictures.size(), 25u + 24 + 25 + 18 + 25 + 4 + 5);
+  EXPECT_EQ(pictures.size(), 25u + 24 + 25 + 18 + 25 + 4 + 5 + 5);
   expectPresent(pictures, "picture");
   expectPresent(sounds, "sound");
 }

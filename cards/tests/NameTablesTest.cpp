@@ -2,15 +2,23 @@
 
 #include <string_view>
 
-#include "game/NameTables.h"
+#include "cards/Theme.h"
 
 namespace zuka {
 namespace {
 
-TEST(NameTablesTest, EveryThemeHasItsEntries) {
+TEST(NameTablesTest, EveryThemeHasItsEntriesAndEveryObjectAName) {
   const std::size_t sizes[] = {24, 24, 25, 18, 25};
-  for (int theme = 0; theme < 5; ++theme) EXPECT_EQ(nameTable(theme).size(), sizes[theme]) << theme;
-  EXPECT_TRUE(nameTable(5).empty());
+  ASSERT_EQ(themes().size(), 5u);
+  for (const Theme& t : themes()) {
+    EXPECT_EQ(t.names.size(), sizes[t.number]) << t.number;
+    for (int n = 1; n <= t.objects(); ++n) EXPECT_NE(t.objectName(n), nullptr) << t.number << "/" << n;
+    EXPECT_EQ(t.objectName(0), nullptr);
+    EXPECT_EQ(t.objectName(t.objects() + 1), nullptr);
+  }
+  // The nature catalogue's last object lies past its table.
+  EXPECT_EQ(themes()[0].objects(), 25);
+  EXPECT_EQ(themes()[0].objectName(25)->english, "frog");
 }
 
 // Names a child reads and hears are spelled right; the misspellings they replaced
@@ -31,10 +39,10 @@ TEST(NameTablesTest, MendedNamesStandAtTheirCards) {
       {4, 20, false, "Argentine", "Argentina"},
   };
   for (const Mend& m : mends) {
-    const ObjectName& n = nameTable(m.theme)[static_cast<std::size_t>(m.card) - 1];
+    const ObjectName& n = *themes()[m.theme].objectName(m.card);
     EXPECT_EQ(m.polish ? n.polish : n.english, m.mended) << m.theme << "/" << m.card;
-    for (int theme = 0; theme < 5; ++theme)
-      for (const ObjectName& any : nameTable(theme)) {
+    for (const Theme& t : themes())
+      for (const ObjectName& any : t.names) {
         EXPECT_NE(any.polish, m.misspelled);
         EXPECT_NE(any.english, m.misspelled);
       }
