@@ -6,16 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "platform/sdl/AssetFile.h"
 #include "platform/sdl/SdlTexture.h"
 
 namespace zuka {
 
 struct SdlAssets::FontHandle {
   TTF_Font* font = nullptr;
+  // The font engine reads the file's bytes as it needs them, for as long as the font is open.
+  std::shared_ptr<const std::string> bytes;
   ~FontHandle() {
     if (font) TTF_CloseFont(font);
   }
@@ -31,6 +31,17 @@ SDL_Surface* toRgba(SDL_Surface* s) {
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(s);
   return converted;
+}
+
+// A picture file decoded, after readAssetFile's checks; null, with `why`, when it is
+// refused or cannot be decoded.
+SDL_Surface* loadPicture(const std::string& path, std::string& why) {
+  const auto bytes = readAssetFile(path, AssetKind::Picture, why);
+  if (!bytes) return nullptr;
+  SDL_Surface* s =
+      toRgba(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, "PNG"));
+  if (!s) why = IMG_GetError();
+  return s;
 }
 
 int wrappedAlign(TextAlign align) {
@@ -112,17 +123,18 @@ TexturePtr SdlAssets::texture(const std::string& file) {
   if (!isPlainAssetName(file)) {
     why = "it is not a plain file name of the asset folder";
   } else {
-    s = toRgba(IMG_Load(picturePathOf(pictureScale_, file).c_str()));
-    if (!s) why = IMG_GetError();
+    s = loadPicture(picturePathOf(pictureScale_, file), why);
   }
   float density = static_cast<float>(pictureScale_);
   if (!s && pictureScale_ != folderScale_ && isPlainAssetName(file)) {
     // Better the folder's own picture, soft, than a stand-in.
-    s = toRgba(IMG_Load(pathOf(file).c_str()));
+    const std::string scaledWhy = why;
+    s = loadPicture(pathOf(file), why);
     density = static_cast<float>(folderScale_);
     if (s)
       warnOnce("picture:" + file, "picture " + file + " is missing from the " + std::to_string(pictureScale_) +
-                                      "x set; the folder's own stands in for it");
+                                      "x set or cannot be used there (" + scaledWhy +
+                                      "); the folder's own stands in for it");
   }
   TexturePtr t;
   if (s) {
@@ -138,22 +150,37 @@ TexturePtr SdlAssets::texture(const std::string& file) {
   return t;
 }
 
+bool SdlAssets::openFont(FontHandle& handle, const std::string& path, int pixels, std::string& why) {
+  auto& bytes = fontFiles_[path];
+  if (!bytes) {
+    auto read = readAssetFile(path, AssetKind::Font, why);
+    if (!read) {
+      fontFiles_.erase(path);
+      return false;
+    }
+    bytes = std::make_shared<const std::string>(std::move(*read));
+  }
+  handle.font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixels);
+  if (!handle.font) {
+    why = TTF_GetError();
+    return false;
+  }
+  handle.bytes = bytes;
+  return true;
+}
+
 SdlAssets::FontHandle* SdlAssets::font(const std::string& file, int pixels) {
   const auto key = std::make_pair(file, pixels);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
   auto handle = std::make_unique<FontHandle>();
-  if (!file.empty()) {
-    if (isPlainAssetName(file)) handle->font = TTF_OpenFont(pathOf(file).c_str(), pixels);
-    if (!handle->font) {
-      warnOnce("font:" + file, "font " + file + " could not be opened from " + folder_ + " (" +
-                                   (isPlainAssetName(file) ? TTF_GetError() : "not a plain file name") +
-                                   "); text falls back to " + kFallbackFont);
-    }
+  std::string why = "not a plain file name";
+  if (!file.empty() && (!isPlainAssetName(file) || !openFont(*handle, pathOf(file), pixels, why))) {
+    warnOnce("font:" + file, "font " + file + " could not be opened from " + folder_ + " (" + why +
+                                 "); text falls back to " + kFallbackFont);
   }
-  if (!handle->font) handle->font = TTF_OpenFont(kFallbackFont, pixels);
-  if (!handle->font) {
-    warnOnce("font:fallback", std::string("the fallback font ") + kFallbackFont + " could not be opened (" +
-                                  TTF_GetError() + "); text shows as a checker");
+  if (!handle->font && !openFont(*handle, kFallbackFont, pixels, why)) {
+    warnOnce("font:fallback", std::string("the fallback font ") + kFallbackFont + " could not be opened (" + why +
+                                  "); text shows as a checker");
   }
   FontHandle* raw = handle.get();
   fonts_[key] = std::move(handle);
@@ -199,14 +226,8 @@ std::optional<std::string> SdlAssets::readFile(const std::string& file) {
     warnOnce("file:" + file, "file " + file + " was not read: the game reads only plain names of the asset folder");
     return std::nullopt;
   }
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(pathOf(file), ec)) return std::nullopt;
-  std::ifstream in(pathOf(file), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(content).str();
+  std::string why;  // the caller reports a file it cannot have
+  return readAssetFile(pathOf(file), AssetKind::Data, why);
 }
 
 }  // namespace zuka

@@ -5,7 +5,7 @@
 // design unit (the folder's own and its subfolders "2x" and "3x", each picture under the same name); the set nearest
 // above the frame's density is used, so that pictures are as sharp as text, and every picture keeps its size in design
 // units whichever set it comes from. Nothing here fails: a missing picture or font gives a visible stand-in and one
-// warning naming the file. Frame-loop thread only.
+// warning naming the file; every file goes through readAssetFile's checks and limits first. Frame-loop thread only.
 
 #include <map>
 #include <memory>
@@ -56,6 +56,8 @@ class SdlAssets : public Assets {
  private:
   struct FontHandle;
   FontHandle* font(const std::string& file, int pixels);
+  // Opens the font file at `path` into `handle`; false with `why` when it cannot.
+  bool openFont(FontHandle& handle, const std::string& path, int pixels, std::string& why);
   TexturePtr placeholder(const std::string& name);
   std::string pathOf(const std::string& file) const;
   // Where the set of `scale` pixels a unit keeps `file`.
@@ -71,6 +73,7 @@ class SdlAssets : public Assets {
   bool ttfReady_ = false;
   std::map<std::string, std::weak_ptr<const Texture>> pictures_;
   std::map<std::pair<std::string, int>, std::unique_ptr<FontHandle>> fonts_;
+  std::map<std::string, std::shared_ptr<const std::string>> fontFiles_;  // by path, shared by every size
   std::set<std::string> warned_;
 };
 

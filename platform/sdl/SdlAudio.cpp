@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/AssetFile.h"
 #include "platform/sdl/SdlAssets.h"
 
 namespace zuka {
 
 struct SdlAudio::Music {
   Mix_Music* music = nullptr;
+  std::string bytes;  // music is decoded from these as it plays
   ~Music() {
     if (music) Mix_FreeMusic(music);
   }
@@ -75,19 +77,31 @@ std::string SdlAudio::pathOf(const std::string& file) const {
   return folder_.back() == '/' ? folder_ + file : folder_ + "/" + file;
 }
 
-void SdlAudio::missing(const std::string& file, const char* what) {
+void SdlAudio::missing(const std::string& file, const char* what, const std::string& why) {
   if (!warned_.insert(file).second) return;
-  const std::string why = isPlainAssetName(file) ? Mix_GetError() : "not a plain file name of the asset folder";
   diagnostics_.warn(std::string(what) + " " + file + " could not be loaded from " + folder_ + " (" + why +
                     "); it stays silent");
+}
+
+std::optional<std::string> SdlAudio::read(const std::string& file, bool music, std::string& why) const {
+  if (!isPlainAssetName(file)) {
+    why = "not a plain file name of the asset folder";
+    return std::nullopt;
+  }
+  return readAssetFile(pathOf(file), music ? AssetKind::Music : AssetKind::Sound, why);
 }
 
 SdlAudio::Music* SdlAudio::music(const std::string& file) {
   auto it = musics_.find(file);
   if (it == musics_.end()) {
     auto m = std::make_unique<Music>();
-    if (isPlainAssetName(file)) m->music = Mix_LoadMUS(pathOf(file).c_str());
-    if (!m->music) missing(file, "music");
+    std::string why;
+    if (auto bytes = read(file, true, why)) {
+      m->bytes = std::move(*bytes);
+      m->music = Mix_LoadMUS_RW(SDL_RWFromConstMem(m->bytes.data(), static_cast<int>(m->bytes.size())), 1);
+      if (!m->music) why = Mix_GetError();
+    }
+    if (!m->music) missing(file, "music", why);
     it = musics_.emplace(file, std::move(m)).first;
   }
   return it->second->music ? it->second.get() : nullptr;
@@ -97,8 +111,12 @@ SdlAudio::Chunk* SdlAudio::chunk(const std::string& file) {
   auto it = chunks_.find(file);
   if (it == chunks_.end()) {
     auto c = std::make_unique<Chunk>();
-    if (isPlainAssetName(file)) c->chunk = Mix_LoadWAV(pathOf(file).c_str());
-    if (!c->chunk) missing(file, "sound");
+    std::string why;
+    if (const auto bytes = read(file, false, why)) {
+      c->chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+      if (!c->chunk) why = Mix_GetError();
+    }
+    if (!c->chunk) missing(file, "sound", why);
     it = chunks_.emplace(file, std::move(c)).first;
   }
   return it->second->chunk ? it->second.get() : nullptr;

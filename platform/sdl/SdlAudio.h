@@ -1,8 +1,7 @@
 #pragma once
 // Music and sound effects of the desktop game, through the SDL mixer; files are read
-// from the asset folder by name and kept once loaded. Without an audio device, or for
-// a file that cannot be loaded, it stays silent and warns once; nothing else changes
-// for the game.
+// from the asset folder by name, through readAssetFile's checks and limits, and kept once loaded. Without an audio
+// device, or for a file that cannot be loaded, it stays silent and warns once; nothing else changes for the game.
 //
 // Volumes may be set from any thread. Set on the thread that made this object (the
 // frame loop's), a volume reaches the mixer at once: going to the background must be
@@ -14,6 +13,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -60,7 +60,9 @@ class SdlAudio : public Audio {
   Chunk* chunk(const std::string& file);
   void applyVolumes();
   std::string pathOf(const std::string& file) const;
-  void missing(const std::string& file, const char* what);
+  void missing(const std::string& file, const char* what, const std::string& why);
+  // A sound file's bytes, through the asset checks; nothing, with `why`, when refused.
+  std::optional<std::string> read(const std::string& file, bool music, std::string& why) const;
 
   std::string folder_;
   Diagnostics& diagnostics_;

@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <filesystem>
 
@@ -146,6 +149,51 @@ TEST_F(SdlAssetsTest, ABadPictureIsACheckerWithOneWarningNamingIt) {
     ASSERT_EQ(diagnostics.warnings().size(), 1u) << name;
     EXPECT_NE(diagnostics.warnings()[0].find(name), std::string::npos) << diagnostics.warnings()[0];
   }
+}
+
+void savePng(const std::string& path, int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
+  IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+}
+
+// What could hang the game, or make it decode without end, is refused before a byte of
+// it is read: a picture that declares more pixels than the game decodes, a FIFO, a
+// device, a folder. Each gives the usual stand-in and one warning saying why.
+TEST_F(SdlAssetsTest, PicturesPastTheLimitOrNotRegularFilesAreRefusedUnread) {
+  savePng(folder.file("edge.png"), 4096, 1);
+  savePng(folder.file("wide.png"), 4097, 1);
+  savePng(folder.file("tall.png"), 1, 4097);
+  ::mkfifo(folder.file("fifo.png").c_str(), 0600);
+  std::filesystem::create_directory(folder.file("folder.png"));
+  std::filesystem::create_symlink("/dev/zero", folder.file("device.png"));
+  EXPECT_FALSE(assets.texture("edge.png")->isPlaceholder());
+  EXPECT_TRUE(diagnostics.warnings().empty());
+  const std::pair<const char*, const char*> refused[] = {{"wide.png", "4097 x 1 pixels"},
+                                                         {"tall.png", "1 x 4097 pixels"},
+                                                         {"fifo.png", "not a regular file"},
+                                                         {"device.png", "not a regular file"},
+                                                         {"folder.png", "a folder"}};
+  for (const auto& [name, why] : refused) {
+    diagnostics.clear();
+    EXPECT_TRUE(assets.texture(name)->isPlaceholder()) << name;
+    ASSERT_EQ(diagnostics.warnings().size(), 1u) << name;
+    EXPECT_NE(diagnostics.warnings()[0].find(why), std::string::npos) << diagnostics.warnings()[0];
+  }
+}
+
+TEST_F(SdlAssetsTest, FontsAndSheetsThatAreNoRegularFilesAreRefusedUnread) {
+  ::mkfifo(folder.file("fifo.ttf").c_str(), 0600);
+  ::mkfifo(folder.file("fifo.plist").c_str(), 0600);
+  std::filesystem::create_symlink("/dev/urandom", folder.file("random.plist"));
+  const TexturePtr t = assets.renderText(TextStyle{"fifo.ttf", 18}, "Ćma");
+  EXPECT_GT(inkedPixels(t), 50) << "the fallback font draws it";
+  ASSERT_EQ(diagnostics.warnings().size(), 1u);
+  EXPECT_NE(diagnostics.warnings()[0].find("(it is not a regular file); text falls back"), std::string::npos)
+      << diagnostics.warnings()[0];
+  EXPECT_EQ(assets.readFile("fifo.plist"), std::nullopt);
+  EXPECT_EQ(assets.readFile("random.plist"), std::nullopt);
 }
 
 TEST_F(SdlAssetsTest, TextRendersPolishLettersAtTheTextScale) {

@@ -2,8 +2,10 @@
 // missing file, volumes from the frame thread and from another, and silence when there is no device.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "platform/sdl/SdlAudio.h"
@@ -15,11 +17,11 @@ namespace {
 
 using testing::RecordingDiagnostics;
 
-// A second of a quiet tone, as 16-bit mono PCM in a RIFF file.
-std::string toneWav() {
+// `seconds` of a quiet tone, as 16-bit mono PCM in a RIFF file.
+std::string toneWav(std::uint32_t seconds = 1) {
   constexpr std::uint32_t kRate = 22050;
   std::string samples;
-  for (std::uint32_t i = 0; i < kRate; ++i) {
+  for (std::uint32_t i = 0; i < kRate * seconds; ++i) {
     const auto v = static_cast<std::int16_t>((i / 25) % 2 ? 2000 : -2000);
     samples.push_back(static_cast<char>(v & 0xff));
     samples.push_back(static_cast<char>((v >> 8) & 0xff));
@@ -78,6 +80,34 @@ TEST_F(SdlAudioTest, AMissingOrBrokenFileIsSilentWithOneWarningEach) {
   ASSERT_EQ(diagnostics.warnings().size(), 2u);
   EXPECT_NE(diagnostics.warnings()[0].find("missing.mp3"), std::string::npos);
   EXPECT_NE(diagnostics.warnings()[1].find("noise.mp3"), std::string::npos);
+}
+
+// A sound past its kind's size, a FIFO or an endless device is refused before it is read:
+// silence and one warning saying why.
+TEST_F(SdlAudioTest, SoundsPastTheLimitOrNotRegularFilesAreSilentUnread) {
+  folder.write("long.wav", toneWav(24));  // 1 MiB and a bit: too long for an effect, fine as music
+  ::mkfifo(folder.file("fifo.mp3").c_str(), 0600);
+  std::filesystem::create_symlink("/dev/urandom", folder.file("random.mp3"));
+  std::filesystem::create_symlink("/dev/zero", folder.file("zero.mp3"));
+  SdlAudio audio(folder.path(), diagnostics);
+  ASSERT_TRUE(audio.isOpen());
+  audio.playMusic("long.wav", false);
+  EXPECT_TRUE(audio.isMusicPlaying());
+  audio.stopMusic();
+  EXPECT_TRUE(diagnostics.warnings().empty());
+  const std::pair<const char*, const char*> refused[] = {
+      {"long.wav", "more than the 1 MiB"}, {"fifo.mp3", "not a regular file"}, {"random.mp3", "not a regular file"}};
+  for (const auto& [name, why] : refused) {
+    diagnostics.clear();
+    audio.playEffect(name);
+    EXPECT_EQ(Mix_Playing(-1), 0) << name;
+    ASSERT_EQ(diagnostics.warnings().size(), 1u) << name;
+    EXPECT_NE(diagnostics.warnings()[0].find(why), std::string::npos) << diagnostics.warnings()[0];
+  }
+  diagnostics.clear();
+  audio.playMusic("zero.mp3", true);
+  EXPECT_FALSE(audio.isMusicPlaying());
+  EXPECT_EQ(diagnostics.warnings().size(), 1u);
 }
 
 // The host's callbacks set volumes from their own thread: stored, then handed to the
