@@ -20,10 +20,15 @@ class AudioLevels {
   void setMusicStatus(float level);
   // Makes `level` the effects level everywhere; the volume keeps the floor.
   void setSoundStatus(float level);
-  // On the first launch of an install, writes the stored defaults.
+  // On the first launch of an install, writes the stored defaults. A first-launch flag
+  // of another type (a damaged or hand-made file) still means they were written once:
+  // only the keys that hold nothing get theirs, and the flag is mended.
   void firstLaunchDefaults();
   // Applies the stored levels (and, at launch, reads the speech switch).
   void loadLevels(bool atLaunch);
+  // A level as the store holds it, made safe to use: the file may say anything, so it
+  // is held to 0..1, and nan reads as an absent level (0).
+  float storedLevel(const std::string& key) const;
   // The app went to the background: silence without touching levels or store.
   void silence();
 

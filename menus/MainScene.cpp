@@ -56,9 +56,7 @@ bool MainScene::init() {
   enableKeys();
   ctx_.director.setInputEnabled(true);
 
-  AudioLevels levels(ctx_.values, ctx_.services.store, ctx_.services.audio);
-  levels.setMusicStatus(ctx_.services.store.getFloat("isMusicOn"));
-  levels.setSoundStatus(ctx_.services.store.getFloat("isSoundOn"));
+  AudioLevels(ctx_.values, ctx_.services.store, ctx_.services.audio).loadLevels(false);
 
   const LayoutValues& l = ctx_.values.layout;
   backgroundSprite_ = addSprite(*this, kMenuBackground, 0);

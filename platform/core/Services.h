@@ -43,6 +43,8 @@ class SettingsStore {
   virtual bool getBool(const std::string& key) const = 0;
   virtual float getFloat(const std::string& key) const = 0;
   virtual std::string getString(const std::string& key) const = 0;
+  // True when the key holds a value, of any type.
+  virtual bool has(const std::string& key) const = 0;
   virtual void setBool(const std::string& key, bool value) = 0;
   virtual void setFloat(const std::string& key, float value) = 0;
   virtual void setString(const std::string& key, const std::string& value) = 0;

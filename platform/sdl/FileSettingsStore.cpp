@@ -1,18 +1,20 @@
 #include "platform/sdl/FileSettingsStore.h"
 
-#include <SDL.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
 
 #include "platform/core/NumberText.h"
+#include "platform/sdl/AssetFile.h"
 
 namespace zuka {
 
@@ -23,45 +25,48 @@ constexpr unsigned kParseFlags = (pugi::parse_default | pugi::parse_ws_pcdata_si
 
 std::string errnoText() { return std::strerror(errno); }
 
+std::string folderOf(const std::string& file) {
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  return folder.empty() ? "." : folder.string();
+}
+
 // Makes a rename durable: the folder's entry must reach the disk, not only the file.
-void syncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+void syncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
 
-}  // namespace
-
-FileSettingsStore::FileSettingsStore(std::string path, Diagnostics& diagnostics)
-    : path_(std::move(path)), diagnostics_(diagnostics) {
-  if (!path_.empty()) load();
-}
-
-void FileSettingsStore::load() {
-  std::error_code ec;
-  if (!std::filesystem::exists(path_, ec)) return;
-  if (!std::filesystem::is_regular_file(path_, ec)) {
-    diagnostics_.warn("settings file " + path_ + " is not a regular file; the game starts from its default settings");
-    return;
+// An advisory lock on the settings file's folder, held while a store reads the file for
+// a write or cleans up beside it, so that two games take turns. Where the system has no
+// such locks (the browser's file system) it is simply not held: there is one game there.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
   }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing lets go of the lock
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_;
+};
+
+std::optional<std::map<std::string, SettingValue>> parseSettings(const std::string& content, std::string& why) {
   pugi::xml_document doc;
-  const pugi::xml_parse_result parsed = doc.load_file(path_.c_str(), kParseFlags);
-  if (parsed.status == pugi::status_file_not_found || parsed.status == pugi::status_io_error ||
-      parsed.status == pugi::status_out_of_memory) {
-    // Unreadable is not broken: the file may be fine once the system lets us read it.
-    diagnostics_.warn("settings file " + path_ + " could not be read (" + parsed.description() +
-                      "); the game starts from its default settings");
-    return;
-  }
+  const pugi::xml_parse_result parsed = doc.load_buffer(content.data(), content.size(), kParseFlags);
   if (!parsed) {
-    moveAside(std::string("it is not XML: ") + parsed.description() + " at byte " + std::to_string(parsed.offset));
-    return;
+    why = std::string("it is not XML: ") + parsed.description() + " at byte " + std::to_string(parsed.offset);
+    return std::nullopt;
   }
   const pugi::xml_node root = doc.child("settings");
   if (!root) {
-    moveAside("it has no <settings> element");
-    return;
+    why = "it has no <settings> element";
+    return std::nullopt;
   }
   std::map<std::string, SettingValue> read;
   for (const pugi::xml_node v : root.children("value")) {
@@ -69,8 +74,8 @@ void FileSettingsStore::load() {
     const std::string type = v.attribute("type").as_string();
     const char* text = v.child_value();
     if (key.empty()) {
-      moveAside("a value has no key");
-      return;
+      why = "a value has no key";
+      return std::nullopt;
     }
     if (type == "bool" && (std::strcmp(text, "true") == 0 || std::strcmp(text, "false") == 0)) {
       read[key] = std::strcmp(text, "true") == 0;
@@ -79,34 +84,17 @@ void FileSettingsStore::load() {
     } else if (type == "string") {
       read[key] = std::string(text);
     } else {
-      moveAside("the value of " + key + " (type \"" + type + "\") cannot be read");
-      return;
+      why = "the value of " + key + " (type \"" + type + "\") cannot be read";
+      return std::nullopt;
     }
   }
-  values_ = std::move(read);
+  return read;
 }
 
-void FileSettingsStore::moveAside(const std::string& why) {
-  std::error_code ec;
-  for (int n = 1; n < 1000; ++n) {
-    const std::string aside = path_ + ".broken-" + std::to_string(n);
-    if (std::filesystem::exists(aside, ec)) continue;
-    std::filesystem::rename(path_, aside, ec);
-    if (ec) break;
-    diagnostics_.warn("settings file " + path_ + " was not used because " + why + "; it was moved to " + aside +
-                      " and the game starts from its default settings");
-    return;
-  }
-  diagnostics_.warn("settings file " + path_ + " was not used because " + why +
-                    "; it could not be moved aside, so the next save replaces it; the game starts from its default "
-                    "settings");
-}
-
-void FileSettingsStore::flush() {
-  if (path_.empty()) return;
+std::string settingsText(const std::map<std::string, SettingValue>& values) {
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child("settings");
-  for (const auto& [key, value] : values_) {
+  for (const auto& [key, value] : values) {
     pugi::xml_node v = root.append_child("value");
     v.append_attribute("key").set_value(key.c_str());
     if (const bool* b = std::get_if<bool>(&value)) {
@@ -122,11 +110,148 @@ void FileSettingsStore::flush() {
   }
   std::ostringstream out;
   doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-  const std::string content = out.str();
+  return out.str();
+}
 
-  const std::filesystem::path target(path_);
-  const std::filesystem::path folder = target.parent_path();
-  std::string temp = path_ + ".tmp-XXXXXX";
+// The same value, bit for bit where it is a float (so a stored nan equals itself).
+bool sameValue(const SettingValue& a, const SettingValue& b) {
+  if (a.index() != b.index()) return false;
+  if (const float* f = std::get_if<float>(&a)) return std::memcmp(f, &std::get<float>(b), sizeof(float)) == 0;
+  return a == b;
+}
+
+}  // namespace
+
+FileSettingsStore::FileSettingsStore(std::string path, Diagnostics& diagnostics)
+    : path_(std::move(path)), diagnostics_(diagnostics) {
+  if (!path_.empty()) load();
+}
+
+std::string FileSettingsStore::target() const {
+  std::filesystem::path p(path_);
+  std::error_code ec;
+  // Bounded, so a loop of links cannot hold us; the system refuses such a path anyway.
+  for (int i = 0; i < 40 && std::filesystem::is_symlink(p, ec); ++i) {
+    const std::filesystem::path next = std::filesystem::read_symlink(p, ec);
+    if (ec) break;
+    p = next.is_absolute() ? next : p.parent_path() / next;
+  }
+  return p.string();
+}
+
+FileSettingsStore::Found FileSettingsStore::read(Values& values, std::string& why) const {
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) != 0) {
+    if (errno == ENOENT) return Found::Absent;
+    why = "it cannot be looked at (" + errnoText() + ")";
+    return Found::Refused;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    why = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+    return Found::Refused;
+  }
+  if (static_cast<std::uintmax_t>(st.st_size) > AssetLimits::kSettingsBytes) {
+    why = "it is larger than the " + std::to_string(AssetLimits::kSettingsBytes >> 10) + " KiB a settings file may be";
+    return Found::Broken;
+  }
+  const std::optional<std::string> text = readAssetFile(path_, AssetKind::Settings, why);
+  if (!text) {
+    // Unreadable is not broken: the file may be fine once the system lets us read it.
+    why = "it cannot be read (" + why + ")";
+    return Found::Refused;
+  }
+  auto parsed = parseSettings(*text, why);
+  if (!parsed) return Found::Broken;
+  values = std::move(*parsed);
+  return Found::Read;
+}
+
+void FileSettingsStore::load() {
+  removeStaleTemporaries();
+  std::string why;
+  Values found;
+  switch (read(found, why)) {
+    case Found::Absent: return;
+    case Found::Refused: refuse(why); return;
+    case Found::Broken: moveAside(why); return;
+    case Found::Read: break;
+  }
+  values_ = found;
+  saved_ = std::move(found);
+}
+
+void FileSettingsStore::refuse(const std::string& why) {
+  saves_ = false;
+  diagnostics_.warn("settings file " + path_ + " is not used because " + why +
+                    "; the game runs from its default settings and saves nothing over it");
+}
+
+void FileSettingsStore::removeStaleTemporaries() {
+  const std::string file = target();
+  const std::string folder = folderOf(file);
+  const std::string prefix = std::filesystem::path(file).filename().string() + ".tmp-";
+  // Under the lock no other store is between writing a temporary file and renaming it,
+  // so every one of our name is left over from a writer that was killed.
+  FolderLock lock(folder);
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.rfind(prefix, 0) == 0 && it->is_regular_file(ec)) {
+      std::error_code ignored;
+      std::filesystem::remove(it->path(), ignored);
+    }
+  }
+}
+
+void FileSettingsStore::moveAside(const std::string& why) {
+  const std::string file = target();
+  std::error_code ec;
+  for (int n = 1; n < 1000; ++n) {
+    const std::string aside = file + ".broken-" + std::to_string(n);
+    if (std::filesystem::exists(aside, ec)) continue;
+    std::filesystem::rename(file, aside, ec);
+    if (ec) break;
+    diagnostics_.warn("settings file " + path_ + " was not used because " + why + "; it was moved to " + aside +
+                      " and the game starts from its default settings");
+    return;
+  }
+  diagnostics_.warn("settings file " + path_ + " was not used because " + why +
+                    "; it could not be moved aside, so the next save replaces it; the game starts from its default "
+                    "settings");
+}
+
+void FileSettingsStore::flush() {
+  if (!saves()) return;
+  const std::string file = target();
+  FolderLock lock(folderOf(file));
+
+  // What is in the file now, with this store's own changes over it: another game on the
+  // same file keeps what it stored meanwhile.
+  Values merged = values_;
+  std::string why;
+  Values onDisk;
+  switch (read(onDisk, why)) {
+    case Found::Refused:
+      // Said once: the game goes on with its values in memory.
+      saves_ = false;
+      diagnostics_.warn("settings are not saved to " + path_ + " any more: " + why +
+                        ", so it is not written over; the game keeps its settings in memory");
+      return;
+    case Found::Broken: moveAside(why); break;
+    case Found::Absent: break;
+    case Found::Read:
+      merged = std::move(onDisk);
+      for (const auto& [key, value] : values_) {
+        const auto was = saved_.find(key);
+        if (was == saved_.end() || !sameValue(was->second, value)) merged[key] = value;
+      }
+      break;
+  }
+  const std::string content = settingsText(merged);
+
+  struct stat st {};
+  const bool exists = ::stat(file.c_str(), &st) == 0;
+  std::string temp = file + ".tmp-XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
     diagnostics_.warn("settings could not be saved to " + path_ + ": no temporary file beside it (" + errnoText() +
@@ -135,19 +260,20 @@ void FileSettingsStore::flush() {
   }
   std::FILE* f = ::fdopen(fd, "wb");
   bool ok = f != nullptr;
-  std::string why;
   if (!ok) {
     why = errnoText();
     ::close(fd);
   } else {
-    ok = std::fwrite(content.data(), 1, content.size(), f) == content.size() && std::fflush(f) == 0 && ::fsync(fd) == 0;
+    // The file keeps the permissions it had; a new one is the player's alone.
+    ok = (!exists || ::fchmod(fd, st.st_mode & 07777) == 0) &&
+         std::fwrite(content.data(), 1, content.size(), f) == content.size() && std::fflush(f) == 0 && ::fsync(fd) == 0;
     if (!ok) why = errnoText();
     if (std::fclose(f) != 0 && ok) {
       ok = false;
       why = errnoText();
     }
   }
-  if (ok && std::rename(temp.c_str(), path_.c_str()) != 0) {
+  if (ok && std::rename(temp.c_str(), file.c_str()) != 0) {
     ok = false;
     why = errnoText();
   }
@@ -156,20 +282,33 @@ void FileSettingsStore::flush() {
     diagnostics_.warn("settings could not be saved to " + path_ + " (" + why + "); the file keeps its earlier content");
     return;
   }
-  syncFolder(folder);
+  syncFolder(folderOf(file));
+  values_ = merged;
+  saved_ = std::move(merged);
 }
 
 std::string defaultSettingsPath(Diagnostics& diagnostics) {
-  char* folder = SDL_GetPrefPath("zuka", "zuka");
-  if (!folder) {
+  // As the XDG rules say: a data folder that is empty or relative counts as unset.
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+    base = std::string(home) + "/.local/share";
+  if (base.empty()) {
     diagnostics.warn(
-        std::string("settings will not be kept after the game closes: there is no folder for user data (") +
-        SDL_GetError() + "); set XDG_DATA_HOME or HOME to a writable folder");
+        "settings will not be kept after the game closes: there is no folder for user data; set XDG_DATA_HOME or "
+        "HOME to a writable folder");
     return {};
   }
-  std::string path = std::string(folder) + "settings.xml";
-  SDL_free(folder);
-  return path;
+  const std::filesystem::path folder = std::filesystem::path(base) / "zuka" / "zuka";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) {
+    diagnostics.warn("settings will not be kept after the game closes: the folder " + folder.string() +
+                     " cannot be made (" + ec.message() + "); set XDG_DATA_HOME or HOME to a writable folder");
+    return {};
+  }
+  return (folder / "settings.xml").string();
 }
 
 }  // namespace zuka

@@ -1,6 +1,7 @@
 // The settings file: exact round trips, atomic replacement, and broken files kept aside
 // while the game starts from its defaults.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,11 +72,10 @@ TEST_F(SdlFileSettingsStoreTest, FlushCreatesTheFileAndLeavesNothingElse) {
   EXPECT_TRUE(diagnostics.warnings().empty());
 }
 
-TEST_F(SdlFileSettingsStoreTest, AFailedFlushWarnsAndRemovesItsTemporaryFile) {
-  // A folder where the file should be: the temporary file is written, the rename fails.
-  std::filesystem::create_directory(path);
+TEST_F(SdlFileSettingsStoreTest, AFailedFlushWarnsAndLeavesNoTemporaryFile) {
+  // A folder where the file should be, put there after the game opened the store.
   FileSettingsStore store(path, diagnostics);
-  diagnostics.clear();
+  std::filesystem::create_directory(path);
   store.setBool("on", true);
   store.flush();
   ASSERT_EQ(diagnostics.warnings().size(), 1u);
@@ -101,11 +101,113 @@ TEST_F(SdlFileSettingsStoreTest, TheDefaultPathIsInTheUserDataFolderOrEmptyWithA
   EXPECT_TRUE(std::filesystem::is_directory(folder.file("zuka/zuka")));
   EXPECT_TRUE(diagnostics.warnings().empty());
 
+  // Empty or relative counts as unset: the home folder's data folder, never one at the root.
+  ::setenv("HOME", folder.path().c_str(), 1);
+  for (const char* unset : {"", "relative"}) {
+    ::setenv("XDG_DATA_HOME", unset, 1);
+    EXPECT_EQ(defaultSettingsPath(diagnostics), folder.path() + "/.local/share/zuka/zuka/settings.xml") << unset;
+  }
+  EXPECT_TRUE(diagnostics.warnings().empty());
+
   ::unsetenv("XDG_DATA_HOME");
   ::unsetenv("HOME");
   EXPECT_EQ(defaultSettingsPath(diagnostics), "");
   EXPECT_EQ(diagnostics.warnings().size(), 1u);
   if (home) ::setenv("HOME", savedHome.c_str(), 1);
+}
+
+// A path that is no regular file, or a file that cannot be read, is never written over:
+// the store runs from its defaults in memory and says so once.
+TEST_F(SdlFileSettingsStoreTest, AStoreThatIsNoRegularFileOrCannotBeReadIsNeverWrittenOver) {
+  ::mkfifo(folder.file("fifo.xml").c_str(), 0600);
+  std::filesystem::create_symlink("/dev/null", folder.file("null.xml"));
+  for (const char* name : {"fifo.xml", "null.xml"}) {
+    SCOPED_TRACE(name);
+    diagnostics.clear();
+    FileSettingsStore store(folder.file(name), diagnostics);
+    EXPECT_FALSE(store.saves());
+    store.setBool("on", true);
+    store.flush();
+    EXPECT_TRUE(store.getBool("on"));
+    ASSERT_EQ(diagnostics.warnings().size(), 1u);
+    EXPECT_NE(diagnostics.warnings()[0].find("saves nothing over it"), std::string::npos) << diagnostics.warnings()[0];
+  }
+  EXPECT_EQ(std::filesystem::status(folder.file("fifo.xml")).type(), std::filesystem::file_type::fifo);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.file("null.xml")));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+
+  // Unreadable, as a file left by another user is: the permissions of that user are
+  // tried in a child process, since root reads everything.
+  folder.write("settings.xml", "<settings><value key=\"on\" type=\"bool\">true</value></settings>");
+  ::chmod(folder.path().c_str(), 0755);
+  ::chmod(path.c_str(), 0600);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    RecordingDiagnostics quiet;
+    FileSettingsStore store(path, quiet);
+    store.setFloat("isMusicOn", 0.1f);
+    store.flush();
+    ::_exit(!store.saves() && quiet.warnings().size() == 1 && !store.getBool("on") ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the unreadable file is refused once and not written";
+  EXPECT_TRUE(FileSettingsStore(path, diagnostics).getBool("on")) << "and keeps its values";
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"fifo.xml", "null.xml", "settings.xml"}));
+}
+
+// A link is written through to its file, which keeps its permissions.
+TEST_F(SdlFileSettingsStoreTest, ALinkIsWrittenThroughAndTheFileKeepsItsMode) {
+  folder.write("real.xml", "<settings><value key=\"speech\" type=\"bool\">true</value></settings>");
+  ::chmod(folder.file("real.xml").c_str(), 0664);
+  std::filesystem::create_symlink("real.xml", path);
+  FileSettingsStore store(path, diagnostics);
+  EXPECT_TRUE(store.getBool("speech"));
+  store.setString("language", "polish");
+  store.flush();
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(FileSettingsStore(folder.file("real.xml"), diagnostics).getString("language"), "polish");
+  struct stat st {};
+  ASSERT_EQ(::stat(folder.file("real.xml").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
+  EXPECT_TRUE(diagnostics.warnings().empty());
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"real.xml", "settings.xml"}));
+}
+
+// Two games on one file: each writes only what it changed over what the other stored.
+TEST_F(SdlFileSettingsStoreTest, TwoGamesOnOneFileKeepEachOthersChanges) {
+  {
+    FileSettingsStore first(path, diagnostics);
+    first.setFloat("isMusicOn", 0.8f);
+    first.setString("language", "english");
+    first.flush();
+  }
+  FileSettingsStore a(path, diagnostics), b(path, diagnostics);
+  a.setFloat("isMusicOn", 0.3f);
+  a.flush();
+  b.setString("language", "polish");
+  b.flush();
+  a.setBool("speech", false);
+  a.flush();
+  const FileSettingsStore after(path, diagnostics);
+  EXPECT_EQ(after.getFloat("isMusicOn"), 0.3f);
+  EXPECT_EQ(after.getString("language"), "polish");
+  EXPECT_FALSE(after.getBool("speech"));
+  EXPECT_EQ(after.values().size(), 3u);
+  EXPECT_EQ(a.getString("language"), "polish") << "a write brings in what the other game stored";
+  EXPECT_TRUE(diagnostics.warnings().empty());
+}
+
+// Temporary files a killed writer left beside the file go when a store opens it; other
+// files stay.
+TEST_F(SdlFileSettingsStoreTest, StaleTemporaryFilesOfOurNameAreRemovedAtOpening) {
+  for (const char* name : {"settings.xml.tmp-a1B2c3", "settings.xml.tmp-keep", "other.xml.tmp-a1B2c3"})
+    folder.write(name, "<settings");
+  FileSettingsStore store(path, diagnostics);
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"settings.xml.tmp-keep", "other.xml.tmp-a1B2c3"}));
+  EXPECT_TRUE(diagnostics.warnings().empty());
 }
 
 struct BrokenCase {
