@@ -18,10 +18,18 @@ class AnalyticsLog : public HostCalls {
 
   void callStatic(const std::string& className, const std::string& method, const std::string& signature,
                   const std::vector<std::string>& args) override;
+  // Closes the log; false when it could not be opened, or a write or the close failed
+  // (each said once as a warning). Logs nothing after.
+  bool close();
 
  private:
+  void failed(const std::string& what);
+
   const Clock& clock_;
+  Diagnostics& diagnostics_;
+  std::string path_;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+  bool ok_ = true;
 };
 
 }  // namespace zuka

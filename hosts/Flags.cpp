@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 
 #include "cards/Theme.h"
 #include "platform/core/NumberText.h"
@@ -96,6 +97,11 @@ std::optional<Options> parseFlags(const std::vector<std::string>& args, std::str
         error = "--until takes seconds of virtual time, not \"" + v + "\"";
         return std::nullopt;
       }
+      if (t > kLongestRunSeconds) {
+        error = "--until takes at most a week of virtual time (" +
+                std::to_string(static_cast<long>(kLongestRunSeconds)) + " s), not \"" + v + "\"";
+        return std::nullopt;
+      }
       o.until = t;
     } else if (a == "--assets") {
       if (!value(o.assets)) return std::nullopt;
@@ -125,6 +131,31 @@ std::optional<Options> parseFlags(const std::vector<std::string>& args, std::str
     }
   }
   return o;
+}
+
+namespace {
+// One file whatever the path says: the same file if both exist, else the same place.
+bool sameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  if (std::filesystem::equivalent(a, b, ec)) return true;
+  const auto placeA = std::filesystem::weakly_canonical(std::filesystem::absolute(a, ec), ec);
+  const auto placeB = std::filesystem::weakly_canonical(std::filesystem::absolute(b, ec), ec);
+  return !ec && placeA == placeB;
+}
+bool isFile(const NamedPath& p) { return !p.path.empty() && p.path != "-"; }
+}  // namespace
+
+std::string pathClash(const std::vector<NamedPath>& inputs, const std::vector<NamedPath>& outputs) {
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    const NamedPath& out = outputs[i];
+    if (!isFile(out)) continue;
+    for (const NamedPath& in : inputs)
+      if (isFile(in) && sameFile(out.path, in.path)) return out.what + " names the same file as " + in.what;
+    for (std::size_t j = 0; j < i; ++j)
+      if (isFile(outputs[j]) && sameFile(out.path, outputs[j].path))
+        return out.what + " names the same file as " + outputs[j].what;
+  }
+  return {};
 }
 
 std::string usage() {
@@ -157,17 +188,23 @@ Headless runs (no window; virtual time; for tests, automation and bug reports):
   --script PATH       commands to play, one a line ("-" for standard input)
   --trace PATH        where the JSON-lines trace goes ("-" or absent: standard output);
                       in a window: screen changes and the state at start and end
-  --until SECONDS     stop at this virtual time (default: one second after the
-                      script's last line; with --demo, never)
+  --until SECONDS     stop at this virtual time, at most a week (default: one second
+                      after the script's last line; with --demo, never)
   --shots DIR         a snapshot every 5 seconds of virtual time, as DIR/shot-NNNN.png
 
-Script lines start with a time in seconds since launch, or +S for S seconds after the
-previous line, then one of: tap X Y, down X Y, move X Y, up X Y, cancel, key back,
-background, foreground, host volumeOn|volumeOff|saveShareCallback, dump, shot FILE.png,
-quit. X Y are design units of the visible area, origin at the lower left. # starts a
-comment.
+Script lines start with a time in seconds since launch (at most a week), or +S for S
+seconds after the previous line, then one of: tap X Y, down [N] X Y, move [N] X Y,
+up [N] X Y, cancel [N], key back, background, foreground,
+host volumeOn|volumeOff|saveShareCallback, dump, shot FILE.png, quit. X Y are design
+units of the visible area, origin at the lower left; N is a finger, 0 to 9 (0 if not
+given). A shot is a plain file name or a path inside --shots or the current folder,
+and never an existing file that is not a PNG. # starts a comment.
 
-Exit status: 0 done, 2 a bad flag or script, 1 the game could not start.
+No output (--trace, --analytics-log, a shot) may name the settings file, the
+configuration, the script or another output.
+
+Exit status: 0 done, 2 a bad flag or script, 1 the game could not start or an output
+could not be written.
 )";
 }
 

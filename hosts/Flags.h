@@ -33,6 +33,10 @@ struct Options {
   int theme = 0;             // with --start game: 0 nature, 1 numbers, 2 food, 3 mechanics, 4 flags
 };
 
+// The longest stretch of virtual time a run may ask for (--until, a script's times): a
+// week. Past it a run would, for anyone's purposes, never end.
+inline constexpr double kLongestRunSeconds = 7 * 24 * 3600;
+
 // Parses the arguments after the program name. Returns nothing, with `error` set, for
 // an unknown flag, a missing value or a bad one.
 std::optional<Options> parseFlags(const std::vector<std::string>& args, std::string& error);
@@ -41,6 +45,17 @@ std::optional<Options> parseFlags(const std::vector<std::string>& args, std::str
 // 18 pairs, and themes 0 to 4.
 bool isPairsChoice(int pairs);
 bool isThemeChoice(int theme);
+
+// A file the run reads or writes, by what it is for ("--store", "the script's shot").
+struct NamedPath {
+  std::string what;
+  std::string path;
+};
+// Why these outputs may not be written ("--trace names the same file as --store"), or ""
+// when none names an input or another output. Opening an output empties it, so none may
+// be the settings file, the configuration or the script, nor be named twice. Empty
+// paths and "-" (the standard streams) are left out.
+std::string pathClash(const std::vector<NamedPath>& inputs, const std::vector<NamedPath>& outputs);
 
 // The text of `zuka --help`.
 std::string usage();

@@ -1,7 +1,9 @@
 #include "hosts/HeadlessRunner.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,6 +16,7 @@
 #include "globals/Layout.h"
 #include "hosts/Config.h"
 #include "hosts/DemoPlayer.h"
+#include "hosts/Flags.h"
 #include "hosts/HostCallbacks.h"
 #include "hosts/Script.h"
 #include "hosts/TraceWriter.h"
@@ -60,15 +63,30 @@ class TracedHostCalls : public testing::RecordingHostCalls {
   }
 };
 
-std::optional<std::string> readScript(const std::string& path) {
+// The script's text; nothing, with `why`, when it cannot be read. A pipe is fine (a
+// script may come from another program); a folder is refused, or it would read as an
+// empty script and run as one.
+std::optional<std::string> readScript(const std::string& path, std::string& why) {
   if (path.empty()) return std::string{};
   std::stringstream text;
   if (path == "-") {
     text << std::cin.rdbuf();
   } else {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+      why = "it is a folder";
+      return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) {
+      why = std::strerror(errno);
+      return std::nullopt;
+    }
     text << in.rdbuf();
+    if (in.bad()) {
+      why = "it could not be read to its end";
+      return std::nullopt;
+    }
   }
   return text.str();
 }
@@ -93,17 +111,40 @@ struct TemporaryStore {
 }  // namespace
 
 int runHeadless(const Options& options, const std::string& assetFolder) {
-  const std::optional<std::string> scriptText = readScript(options.script);
+  std::string error;
+  const std::optional<std::string> scriptText = readScript(options.script, error);
   if (!scriptText) {
-    std::cerr << "zuka: cannot read the script " << options.script << "\n";
+    std::cerr << "zuka: cannot read the script " << options.script << " (" << error << ")\n";
     return 2;
   }
-  std::string error;
+  const std::string scriptName = options.script == "-" ? std::string("standard input") : options.script;
   const auto script = parseScript(*scriptText, error);
   if (!script) {
-    std::cerr << "zuka: " << (options.script == "-" ? std::string("standard input") : options.script) << ", " << error
-              << "\n";
+    std::cerr << "zuka: " << scriptName << ", " << error << "\n";
     return 2;
+  }
+  // Opening an output empties it: none may be an input, and no snapshot may land
+  // outside its folders or on a file that is not one.
+  TemporaryStore temporary;
+  const std::string storePath = options.store.empty() ? temporary.path : options.store;
+  std::vector<NamedPath> protectedPaths = {
+      {"--store", storePath}, {"--config", options.config}, {"--script", options.script}};
+  if (const std::string clash = pathClash(protectedPaths, {{"--trace", options.trace}}); !clash.empty()) {
+    std::cerr << "zuka: " << clash << "; nothing was run\n";
+    return 2;
+  }
+  protectedPaths.push_back({"--trace", options.trace});
+  auto shotProblem = [&](const std::string& path) {
+    const std::string clash = pathClash(protectedPaths, {{"the shot " + path, path}});
+    return clash.empty() ? shotPathProblem(path, options.shots) : clash;
+  };
+  for (const ScriptCommand& c : *script) {
+    if (c.kind != ScriptCommand::Kind::Shot) continue;
+    if (const std::string why = shotProblem(c.argument); !why.empty()) {
+      std::cerr << "zuka: " << scriptName << ", line " << c.line << ": the shot " << c.argument
+                << " is refused: " << why << "\n";
+      return 2;
+    }
   }
 
   std::FILE* out = stdout;
@@ -123,8 +164,6 @@ int runHeadless(const Options& options, const std::string& assetFolder) {
 
   testing::RecordingDiagnostics diagnostics;
   diagnostics.setTrace(&trace);
-  TemporaryStore temporary;
-  const std::string storePath = options.store.empty() ? temporary.path : options.store;
   TracedFileStore store(storePath, diagnostics);
   store.setTrace(&trace);
   testing::RecordingAudio audio;
@@ -148,13 +187,23 @@ int runHeadless(const Options& options, const std::string& assetFolder) {
 
   std::unique_ptr<OffscreenRenderer> camera;
   DrawList list;
+  bool shotFailed = false;
   auto shoot = [&](const std::string& path) {
+    // Looked at again when it is written: a file may have come there meanwhile.
+    if (const std::string why = shotProblem(path); !why.empty()) {
+      diagnostics.warn("snapshot " + path + " was not written: " + why);
+      shotFailed = true;
+      return;
+    }
     if (!camera)
       camera = std::make_unique<OffscreenRenderer>(static_cast<int>(options.frame.width),
                                                    static_cast<int>(options.frame.height), diagnostics);
     director.buildDrawList(list);
     camera->render(list, director);
-    if (camera->savePng(path)) trace.event("shot", [&](JsonWriter& w) { w.field("file", path); });
+    if (camera->savePng(path))
+      trace.event("shot", [&](JsonWriter& w) { w.field("file", path); });
+    else
+      shotFailed = true;
   };
   auto dump = [&] { trace.state(app.values()); };
 
@@ -220,8 +269,16 @@ int runHeadless(const Options& options, const std::string& assetFolder) {
     }
     director.step(frame);
   }
-  std::fflush(out);
-  return 0;
+  // A trace or a snapshot that did not reach its file fails the run, so nobody mistakes
+  // an empty trace for a quiet game.
+  bool traced = trace.flush();
+  if (file && std::fclose(file.release()) != 0 && traced) traced = false;
+  if (!traced)
+    std::cerr << "zuka: the trace " << (out == stdout ? std::string("on standard output") : options.trace)
+              << " could not be written (" << (trace.failure().empty() ? std::strerror(errno) : trace.failure())
+              << ")\n";
+  if (shotFailed) std::cerr << "zuka: a snapshot could not be written (the warnings above say which)\n";
+  return traced && !shotFailed ? 0 : 1;
 }
 
 }  // namespace zuka

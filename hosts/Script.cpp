@@ -1,9 +1,13 @@
 #include "hosts/Script.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
+#include "hosts/Flags.h"
 #include "platform/core/NumberText.h"
 
 namespace zuka {
@@ -65,11 +69,43 @@ bool parseFinger(std::string_view s, int& out) {
   return true;
 }
 
+bool isShotName(std::string_view name) {
+  if (name.size() <= 4 || name.substr(name.size() - 4) != ".png") return false;
+  return std::none_of(name.begin(), name.end(), [](char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return c < 0x20 || c == 0x7f;
+  });
+}
+
 bool knownHostCallback(std::string_view name) {
   return name == "volumeOn" || name == "volumeOff" || name == "saveShareCallback";
 }
 
 }  // namespace
+
+std::string shotPathProblem(const std::string& path, const std::string& shotsFolder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path place = fs::weakly_canonical(fs::absolute(path, ec), ec);
+  if (ec) return "its place cannot be worked out (" + ec.message() + ")";
+  auto inside = [&place](const std::string& folder) {
+    std::error_code e;
+    const fs::path base = fs::weakly_canonical(fs::absolute(folder, e), e);
+    if (e) return false;
+    const fs::path within = place.lexically_relative(base);
+    return !within.empty() && *within.begin() != ".." && within != ".";
+  };
+  if (!inside(".") && (shotsFolder.empty() || !inside(shotsFolder)))
+    return "it is outside the current folder" + std::string(shotsFolder.empty() ? "" : " and the --shots folder");
+  if (fs::exists(place, ec)) {
+    std::ifstream in(place, std::ios::binary);
+    char head[8] = {};
+    const bool png = fs::is_regular_file(place, ec) && in.read(head, sizeof head) &&
+                     std::string_view(head, sizeof head) == std::string_view("\x89PNG\r\n\x1a\n", 8);
+    if (!png) return "it names an existing file that is not a PNG picture";
+  }
+  return {};
+}
 
 std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std::string& error) {
   std::vector<ScriptCommand> out;
@@ -93,6 +129,8 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std
     const bool relative = w[0].front() == '+';
     const double at = relative ? previous + t : t;
     if (at + 1e-9 < previous) return fail("the time goes back before the previous line's");
+    if (at > kLongestRunSeconds)
+      return fail("the time is past a week (" + std::to_string(static_cast<long>(kLongestRunSeconds)) + " s)");
     if (w.size() < 2) return fail("a time with no command");
 
     auto shape = commands().find(w[1]);
@@ -121,7 +159,8 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std
     if (c.kind == ScriptCommand::Kind::KeyBack && c.argument != "back") return fail("the only key is \"back\"");
     if (c.kind == ScriptCommand::Kind::Host && !knownHostCallback(c.argument))
       return fail("host takes volumeOn, volumeOff or saveShareCallback");
-    if (c.kind == ScriptCommand::Kind::Shot && c.argument.size() < 5) return fail("shot needs a FILE.png");
+    if (c.kind == ScriptCommand::Kind::Shot && !isShotName(c.argument))
+      return fail("shot needs a FILE.png: a name ending in .png, without control characters");
     previous = at;
     out.push_back(std::move(c));
   }

@@ -22,6 +22,12 @@ struct ScriptCommand {
   int line = 0;
 };
 
+// Why the runner may not write a snapshot at `path` ("" when it may): it must lie in the
+// current folder or in `shotsFolder` (if given) once links are followed, and must not be
+// an existing file other than a PNG picture. Scripts travel in bug reports; a snapshot
+// must never land on, or replace, anything else.
+std::string shotPathProblem(const std::string& path, const std::string& shotsFolder);
+
 // Parses a whole script. On the first malformed line returns nothing and sets `error`
 // to "line N: what is wrong".
 std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std::string& error);

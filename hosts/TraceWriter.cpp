@@ -1,6 +1,8 @@
 #include "hosts/TraceWriter.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/Scene.h"
 
@@ -20,7 +22,16 @@ void TraceWriter::event(std::string_view kind, const std::function<void(JsonWrit
   w.endObject();
   std::string line = w.take();
   line.push_back('\n');
-  std::fwrite(line.data(), 1, line.size(), out_);
+  if (std::fwrite(line.data(), 1, line.size(), out_) != line.size()) failed();
+}
+
+void TraceWriter::failed() {
+  if (failure_.empty()) failure_ = errno ? std::strerror(errno) : "a write failed";
+}
+
+bool TraceWriter::flush() {
+  if (std::fflush(out_) != 0 || std::ferror(out_)) failed();
+  return failure_.empty();
 }
 
 void writeStateFields(JsonWriter& w, const Director& director, const ProcessValues& values) {

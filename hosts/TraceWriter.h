@@ -17,6 +17,11 @@ class TraceWriter : public testing::TraceSink, public DirectorObserver {
   // Writes to `out`, which the caller keeps open; times come from `director`.
   TraceWriter(std::FILE* out, const Director& director) : out_(out), director_(director) {}
 
+  // Flushes what is written so far; false once any write has failed (a full disk).
+  bool flush();
+  // Why the first write failed; empty while none has.
+  const std::string& failure() const { return failure_; }
+
   void event(std::string_view kind, const std::function<void(JsonWriter&)>& fields) override;
 
   // A `state` line: the running screen, every process-wide value and the screen's own
@@ -28,8 +33,11 @@ class TraceWriter : public testing::TraceSink, public DirectorObserver {
   void inputEnabledChanged(bool enabled) override;
 
  private:
+  void failed();
+
   std::FILE* out_;
   const Director& director_;
+  std::string failure_;
 };
 
 // The fields of a `state` line, for a JSON object already begun.

@@ -10,6 +10,7 @@
 #include "hosts/Config.h"
 #include "hosts/DemoPlayer.h"
 #include "hosts/DesktopServices.h"
+#include "hosts/Flags.h"
 #include "hosts/TraceWriter.h"
 #include "platform/sdl/FileSettingsStore.h"
 #include "platform/sdl/SdlAssets.h"
@@ -30,6 +31,16 @@ int runWindow(const Options& options, const std::string& assetFolder) {
   windowOptions.title = config.viewTitle;
   windowOptions.width = static_cast<int>(options.window.width);
   windowOptions.height = static_cast<int>(options.window.height);
+  // Opening an output empties it: neither may be the settings file, the configuration
+  // or the other output.
+  const std::string storePath = options.store.empty() ? defaultSettingsPath(diagnostics) : options.store;
+  const std::string clash =
+      pathClash({{"--store", storePath}, {"--config", named ? options.config : defaultConfigPath()}},
+                {{"--trace", options.trace}, {"--analytics-log", options.analyticsLog}});
+  if (!clash.empty()) {
+    std::fprintf(stderr, "zuka: %s; the game did not start\n", clash.c_str());
+    return 2;
+  }
   SdlWindow window(windowOptions, diagnostics);
   if (!window.isOpen()) return 1;
 
@@ -37,7 +48,7 @@ int runWindow(const Options& options, const std::string& assetFolder) {
   SdlAssets assets(assetFolder, diagnostics);
   assets.setKeepPixels(false);  // only the window draws: each picture is kept once, by it
   SdlAudio audio(assetFolder, diagnostics);
-  FileSettingsStore store(options.store.empty() ? defaultSettingsPath(diagnostics) : options.store, diagnostics);
+  FileSettingsStore store(storePath, diagnostics);
   SdlWebOpener web(diagnostics);
   SystemClock clock;
   SystemRandom random;
@@ -56,10 +67,12 @@ int runWindow(const Options& options, const std::string& assetFolder) {
   // the state at launch and at the end.
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> traceFile(nullptr, &std::fclose);
   std::optional<TraceWriter> trace;
+  bool traceRefused = false;
   if (!options.trace.empty()) {
     traceFile.reset(options.trace == "-" ? nullptr : std::fopen(options.trace.c_str(), "wb"));
     std::FILE* out = options.trace == "-" ? stdout : traceFile.get();
     if (!out) {
+      traceRefused = true;
       diagnostics.warn("the trace " + options.trace + " cannot be written");
     } else {
       trace.emplace(out, director);
@@ -73,12 +86,19 @@ int runWindow(const Options& options, const std::string& assetFolder) {
   app.applicationDidFinishLaunching();
   if (trace) {
     trace->state(app.values());
-    std::fflush(traceFile ? traceFile.get() : stdout);  // readable while the window runs
+    trace->flush();  // readable while the window runs
   }
   window.run(director);
-  if (trace) trace->state(app.values());
+  bool written = !traceRefused;
+  if (trace) {
+    trace->state(app.values());
+    written = trace->flush();
+    if (traceFile && std::fclose(traceFile.release()) != 0) written = false;
+    if (!written) diagnostics.warn("the trace " + options.trace + " could not be written in full");
+  }
   director.setObserver(nullptr);
-  return 0;
+  // An output that did not reach its file fails the run.
+  return host.close() && written ? 0 : 1;
 }
 
 }  // namespace zuka

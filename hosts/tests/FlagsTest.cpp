@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "hosts/Flags.h"
 
 namespace zuka {
@@ -39,12 +41,31 @@ TEST(FlagsTest, RefusesBadInput) {
       {"--seed", "7up"},         {"--until", "soon"},   {"--until", "-1"},   {"--until", "inf"},
       {"--store", ""},           {"--script"},          {"--start", "menu"}, {"--pairs", "3"},
       {"--pairs", "20"},         {"--pairs", "0"},      {"--theme", "5"},    {"--theme", "-1"},
+      {"--until", "1e308"},      {"--until", "604801"},
   };
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(parseFlags(args, error)) << args[0];
     EXPECT_FALSE(error.empty());
   }
+}
+
+// An output may not be an input, nor another output, however the path is spelled.
+TEST(FlagsTest, OutputsNamingAnInputOrEachOtherAreFound) {
+  const std::string here = std::filesystem::current_path().string();
+  const std::vector<NamedPath> inputs = {{"--store", "settings.xml"}, {"--config", ""}, {"--script", "-"}};
+  struct Case {
+    std::vector<NamedPath> outputs;
+    std::string clash;
+  };
+  const Case cases[] = {
+      {{{"--trace", "trace.jsonl"}, {"--analytics-log", "events.jsonl"}}, ""},
+      {{{"--trace", "-"}, {"--analytics-log", "-"}}, ""},
+      {{{"--trace", "./sub/../settings.xml"}}, "--trace names the same file as --store"},
+      {{{"--trace", here + "/settings.xml"}}, "--trace names the same file as --store"},
+      {{{"--trace", "log.jsonl"}, {"a shot", "./log.jsonl"}}, "a shot names the same file as --trace"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pathClash(inputs, c.outputs), c.clash) << c.outputs[0].path;
 }
 
 }  // namespace

@@ -32,6 +32,53 @@ TEST_F(HeadlessRunTest, BadFlagPrintsUsageWithStatus2) {
   EXPECT_NE(r.err.find("Usage: zuka"), std::string::npos);
 }
 
+// What a run must not do is refused before it starts, with status 2 and nothing
+// written: an output onto an input, a snapshot out of its folders or onto a file that is
+// no picture, a run that would never end, a folder for a script.
+TEST_F(HeadlessRunTest, WhatARunMustNotDoIsRefusedBeforeItStarts) {
+  const std::string store = file("store.xml", "<settings/>");
+  const std::string pngStore = file("store.png", "<settings/>");
+  const std::string shots = dir_.path().string();
+  file("notes.png", "my notes");
+  struct Case {
+    std::string args;
+    std::string script;  // written to s.txt and given as --script when not empty
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--trace " + store + " --store " + store, "", "--trace names the same file as --store"},
+      {"--store " + pngStore + " --shots " + shots, "0.1 shot " + pngStore + "\n", "names the same file as --store"},
+      {"--shots " + shots, "0.1 shot " + shots + "/../outside.png\n", "outside the current folder"},
+      {"--shots " + shots, "0.1 shot " + shots + "/notes.png\n", "not a PNG picture"},
+      {"--until 1e308", "", "at most a week"},
+      {"", "1e308 quit\n", "past a week"},
+      {"--script " + shots, "", "it is a folder"},
+  };
+  for (const Case& c : cases) {
+    const std::string script = c.script.empty() ? "" : " --script " + file("s.txt", c.script);
+    const Outcome r = run("--headless " + c.args + script);
+    EXPECT_EQ(r.status, 2) << c.args << script;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << c.args;
+  }
+  EXPECT_EQ(zuka::e2e::readFile(store), "<settings/>");
+  EXPECT_EQ(zuka::e2e::readFile(pngStore), "<settings/>");
+  EXPECT_EQ(zuka::e2e::readFile(shots + "/notes.png"), "my notes");
+}
+
+// A trace or a snapshot that cannot be written fails the run, even when the disk takes
+// the file and only its writes fail.
+TEST_F(HeadlessRunTest, AnOutputThatCannotBeWrittenFailsTheRun) {
+  const Outcome full = run("--headless --until 0.1 --trace /dev/full");
+  EXPECT_EQ(full.status, 1);
+  EXPECT_NE(full.err.find("the trace /dev/full could not be written"), std::string::npos) << full.err;
+
+  const Outcome shots = run("--headless --until 0.1 --shots /dev/full");
+  EXPECT_EQ(shots.status, 1);
+  EXPECT_EQ(shots.out.find("\"ev\":\"shot\""), std::string::npos) << "no snapshot is logged as written";
+  EXPECT_NE(shots.out.find("snapshot /dev/full/shot-0001.png could not be written"), std::string::npos);
+}
+
 TEST_F(HeadlessRunTest, BrokenStoreIsMovedAsideAndTheGameStartsFromDefaults) {
   const std::string store = file("store.xml", "<settings><value key=");
   const Outcome r = run("--headless --until 0.1 --store " + store);

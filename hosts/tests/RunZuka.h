@@ -58,4 +58,11 @@ inline Outcome runZuka(const std::string& args, const TempDir& dir) {
   return r;
 }
 
+// A file's whole content ("" when it cannot be read).
+inline std::string readFile(const std::string& path) {
+  std::stringstream text;
+  text << std::ifstream(path, std::ios::binary).rdbuf();
+  return text.str();
+}
+
 }  // namespace zuka::e2e

@@ -58,7 +58,7 @@ TEST(ScriptTest, TouchesNameTheirFinger) {
 
 TEST(ScriptTest, NamesTheFirstBadLine) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* error;
   };
   const Case cases[] = {
@@ -77,6 +77,12 @@ TEST(ScriptTest, NamesTheFirstBadLine) {
       {"1 up x 1 2", "line 1: \"x\" is not a finger number"},
       {"1 cancel 1 2", "line 1: \"cancel\" takes 0 argument(s), after a finger number"},
       {"1 tap 1 2 3", "line 1: \"tap\" takes 2 argument(s)"},
+      {"1e308 quit", "line 1: the time is past a week"},
+      {"1 dump\n+604800 quit", "line 2: the time is past a week"},
+      {"1 shot board.jpg", "line 1: shot needs a FILE.png"},
+      {"1 shot .png", "line 1: shot needs a FILE.png"},
+      {"1 shot board.png.txt", "line 1: shot needs a FILE.png"},
+      {std::string("1 shot a\0b.png", 15), "line 1: shot needs a FILE.png"},
   };
   for (const Case& c : cases) {
     std::string error;

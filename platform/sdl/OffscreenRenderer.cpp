@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "platform/sdl/SdlRenderer.h"
 
@@ -50,13 +55,73 @@ Color4B OffscreenRenderer::pixel(int x, int y) const {
   return c;
 }
 
+namespace {
+
+// An SDL stream that appends what is written to a string, so a picture is encoded
+// whole before any of it goes to disk.
+SDL_RWops* stringStream(std::string& into) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &into;
+  rw->size = [](SDL_RWops* self) {
+    return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+  };
+  rw->seek = [](SDL_RWops* self, Sint64, int) { return self->size(self); };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* self) {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return rw;
+}
+
+// Writes `bytes` as the whole file, checking every write and the close: a full disk is
+// a failure, not a file that is cut short in silence.
+bool writeWholeFile(const std::string& path, const std::string& bytes, std::string& why) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      why = n < 0 ? std::strerror(errno) : "nothing more could be written";
+      ::close(fd);
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool OffscreenRenderer::savePng(const std::string& path) const {
   if (!target_->surface) {
     diagnostics_.warn("snapshot " + path + " was not written: there is no offscreen picture");
     return false;
   }
-  if (IMG_SavePNG(target_->surface, path.c_str()) != 0) {
-    diagnostics_.warn("snapshot " + path + " could not be written: " + IMG_GetError());
+  std::string png;
+  SDL_RWops* stream = stringStream(png);
+  if (!stream || IMG_SavePNG_RW(target_->surface, stream, 1) != 0) {
+    diagnostics_.warn("snapshot " + path + " could not be encoded: " + IMG_GetError());
+    return false;
+  }
+  std::string why;
+  if (!writeWholeFile(path, png, why)) {
+    diagnostics_.warn("snapshot " + path + " could not be written: " + why);
     return false;
   }
   return true;

@@ -119,12 +119,16 @@ TEST_F(SdlOffscreenRendererTest, SnapshotsOfOneListAreTheSameBytes) {
   SDL_FreeSurface(back);
 }
 
+// A save that fails, on opening or on a full disk, says so and reports it.
 TEST_F(SdlOffscreenRendererTest, AFailedSaveWarnsWithThePath) {
   OffscreenRenderer out(10, 10, diagnostics);
   out.render(scene(), director);
-  EXPECT_FALSE(out.savePng("/nonexistent-folder/shot.png"));
-  ASSERT_EQ(diagnostics.warnings().size(), 1u);
-  EXPECT_NE(diagnostics.warnings()[0].find("/nonexistent-folder/shot.png"), std::string::npos);
+  for (const std::string path : {"/nonexistent-folder/shot.png", "/dev/full"}) {
+    diagnostics.clear();
+    EXPECT_FALSE(out.savePng(path)) << path;
+    ASSERT_EQ(diagnostics.warnings().size(), 1u) << path;
+    EXPECT_NE(diagnostics.warnings()[0].find(path), std::string::npos);
+  }
 }
 
 TEST_F(SdlOffscreenRendererTest, ATextureOutlivesTheRendererThatDrewIt) {
