@@ -91,10 +91,12 @@ std::string pictureProblem(const std::string& bytes) {
   if (bytes.size() < 24 || bytes.compare(0, 8, kSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
     return "it is not a PNG picture";
   const std::uint32_t width = bigEndian32(bytes, 16), height = bigEndian32(bytes, 20);
-  const auto side = static_cast<std::uint32_t>(AssetLimits::kPictureSide);
-  if (width == 0 || height == 0 || width > side || height > side)
-    return "it declares " + std::to_string(width) + " x " + std::to_string(height) + " pixels, past the " +
-           std::to_string(side) + " a side the game decodes";
+  const std::string size = "it declares " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+  if (width == 0 || height == 0) return size;
+  if (width > AssetLimits::kPictureSide || height > AssetLimits::kPictureSide)
+    return size + ", past the " + std::to_string(AssetLimits::kPictureSide) + " a side the game decodes";
+  if (std::uint64_t{width} * height > AssetLimits::kPicturePixels)
+    return size + ", more than the " + std::to_string(AssetLimits::kPicturePixels) + " the game decodes";
   return {};
 }
 

@@ -17,8 +17,9 @@ enum class AssetKind { Picture, Sound, Music, Font, Data, Settings };
 // The largest file of each kind the game reads: the largest the asset generator makes,
 // with room to spare (in brackets).
 struct AssetLimits {
-  static constexpr std::uintmax_t kPictureBytes = 16u << 20;  // (the 1310-pixel backdrop: 232 KiB)
-  static constexpr int kPictureSide = 4096;                   // pixels a side (1310): 64 MiB decoded at most
+  static constexpr std::uintmax_t kPictureBytes = 16u << 20;  // (the backdrop at 3x: 1.1 MiB)
+  static constexpr std::uint32_t kPictureSide = 8192;         // pixels a side (3930)
+  static constexpr std::uint64_t kPicturePixels = 32u << 20;  // 128 MiB decoded at most (3930 x 3930: 15 million)
   static constexpr std::uintmax_t kSoundBytes = 1u << 20;     // an effect, decoded whole (the jingle: 31 KiB)
   static constexpr std::uintmax_t kMusicBytes = 8u << 20;     // streamed (the menu music: 438 KiB)
   static constexpr std::uintmax_t kFontBytes = 8u << 20;      // (ours: 30 KiB; the fallback DejaVu Sans: 742 KiB)
@@ -33,7 +34,7 @@ struct AssetLimits {
 std::optional<std::string> readAssetFile(const std::string& path, AssetKind kind, std::string& why);
 
 // Why `bytes` may not be decoded as a picture ("" when it may): not a PNG, or a declared
-// size of 0 or past AssetLimits::kPictureSide.
+// size of 0, or past AssetLimits::kPictureSide or kPicturePixels.
 std::string pictureProblem(const std::string& bytes);
 
 }  // namespace zuka

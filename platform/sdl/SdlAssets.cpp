@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "platform/sdl/AssetFile.h"
 #include "platform/sdl/SdlTexture.h"

@@ -8,8 +8,6 @@
 
 #include <filesystem>
 
-#include <filesystem>
-
 #include "platform/sdl/SdlAssets.h"
 #include "platform/sdl/SdlTexture.h"
 #include "platform/sdl/tests/TempFolder.h"
@@ -162,16 +160,20 @@ void savePng(const std::string& path, int w, int h) {
 // it is read: a picture that declares more pixels than the game decodes, a FIFO, a
 // device, a folder. Each gives the usual stand-in and one warning saying why.
 TEST_F(SdlAssetsTest, PicturesPastTheLimitOrNotRegularFilesAreRefusedUnread) {
-  savePng(folder.file("edge.png"), 4096, 1);
-  savePng(folder.file("wide.png"), 4097, 1);
-  savePng(folder.file("tall.png"), 1, 4097);
+  savePng(folder.file("edge.png"), 8192, 1);
+  savePng(folder.file("wide.png"), 8193, 1);
+  savePng(folder.file("tall.png"), 1, 8193);
+  // Only a header, as the decoder is never reached: 6000 x 6000, within the sides, too
+  // many pixels.
+  folder.write("huge.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x17\x70\0\0\x17\x70\x08\x06\0\0\0", 29));
   ::mkfifo(folder.file("fifo.png").c_str(), 0600);
   std::filesystem::create_directory(folder.file("folder.png"));
   std::filesystem::create_symlink("/dev/zero", folder.file("device.png"));
   EXPECT_FALSE(assets.texture("edge.png")->isPlaceholder());
   EXPECT_TRUE(diagnostics.warnings().empty());
-  const std::pair<const char*, const char*> refused[] = {{"wide.png", "4097 x 1 pixels"},
-                                                         {"tall.png", "1 x 4097 pixels"},
+  const std::pair<const char*, const char*> refused[] = {{"wide.png", "8193 x 1 pixels"},
+                                                         {"tall.png", "1 x 8193 pixels"},
+                                                         {"huge.png", "6000 x 6000 pixels, more than the"},
                                                          {"fifo.png", "not a regular file"},
                                                          {"device.png", "not a regular file"},
                                                          {"folder.png", "a folder"}};
