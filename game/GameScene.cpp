@@ -78,6 +78,8 @@ void GameScene::createPuzzles() {
 
   auto* background = gameLayer_->addChild(std::make_unique<Sprite>(assets.texture("tlo_menu_b_krecone.png")));
   background->setScale(f.sx, f.sy);
+  // Wider or taller screens than the picture see it go on, mirrored, to their edges.
+  background->setMirroredToCover(true);
   background->setPosition(f.sx * 320, f.sy * 568);
 
   auto makeHudLabel = [&](const char* text, Vec2 anchor, Vec2 at) {

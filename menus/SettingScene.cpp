@@ -66,6 +66,8 @@ bool SettingScene::init() {
 
   backgroundPicture_ = addSprite(*this, "tlo_menu_b_krecone.png");
   backgroundPicture_->setPosition(layout.adapted(320, 568));
+  // Wider or taller screens than the picture see it go on, mirrored, to their edges.
+  backgroundPicture_->setMirroredToCover(true);
 
   voiceLabel_ = addLabel(*this, "Voice", 42);
   voiceLabel_->setAnchorPoint({0, 0.5f});

@@ -1,5 +1,7 @@
 #include "testbed/ScreenBed.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 
@@ -65,6 +67,36 @@ bool ScreenBed::useRealAssets() {
                             config,
                             screens});
   return true;
+}
+
+int pixelsLeftBareBy(const Director& director, const std::string& file) {
+  DrawList list;
+  director.buildDrawList(list);
+  std::vector<std::array<Vec2, 4>> quads;
+  for (const DrawQuad& q : list.quads)
+    if (q.texture && q.texture->name() == file)
+      quads.push_back({director.worldToFrame(q.v[0].position), director.worldToFrame(q.v[1].position),
+                       director.worldToFrame(q.v[2].position), director.worldToFrame(q.v[3].position)});
+  // Inside a convex quad: on the same side of all four edges.
+  auto inside = [](const std::array<Vec2, 4>& c, Vec2 p) {
+    int sign = 0;
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 a = c[i], b = c[(i + 1) % 4];
+      const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+      const int s = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+      if (s != 0 && sign != 0 && s != sign) return false;
+      if (s != 0) sign = s;
+    }
+    return true;
+  };
+  const Size frame = director.frameSize();
+  int bare = 0;
+  for (int y = 0; y < static_cast<int>(frame.height); ++y)
+    for (int x = 0; x < static_cast<int>(frame.width); ++x) {
+      const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+      bare += std::none_of(quads.begin(), quads.end(), [&](const auto& q) { return inside(q, p); });
+    }
+  return bare;
 }
 
 void ScreenBed::replaceRequested(const Scene& next, double fadeSeconds) {

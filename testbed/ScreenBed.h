@@ -70,4 +70,8 @@ class ScreenBed : public DirectorObserver {
   std::optional<SceneContext> ctx_;
 };
 
+// How many pixels of the director's frame (at their centres) no quad of the picture
+// `file` covers in what the director draws now: 0 when the picture fills the screen.
+int pixelsLeftBareBy(const Director& director, const std::string& file);
+
 }  // namespace zuka::testing

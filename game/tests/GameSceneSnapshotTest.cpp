@@ -110,5 +110,18 @@ TEST(GameSceneSnapshotTest, CardEdgesAreSharpOnADensePhone) {
   EXPECT_LE(between, 2);
 }
 
+// The backdrop fills the screen on a tall phone (the picture alone would leave 37 units
+// bare at the top and the bottom) and on a tablet, and is still one picture on the
+// design's own frame.
+TEST(GameSceneSnapshotTest, TheBackdropCoversEveryPixelOfTallAndWideScreens) {
+  for (const Size frame : {Size{1080, 2340}, Size{1536, 2048}, Size{640, 1136}}) {
+    SCOPED_TRACE(::testing::Message() << frame.width << "x" << frame.height);
+    testing::ScreenBed bed(frame);
+    if (!bed.useRealAssets()) GTEST_SKIP() << "no built assets in ZUKA_ASSET_DIR";
+    bed.open<GameScene>();
+    EXPECT_EQ(testing::pixelsLeftBareBy(bed.h.director, "tlo_menu_b_krecone.png"), 0);
+  }
+}
+
 }  // namespace
 }  // namespace zuka

@@ -39,5 +39,16 @@ TEST(SettingSceneSnapshot, TheOtherLanguageIsDimmed) {
   EXPECT_GT(shots[1].polish, shots[0].polish + 60);
 }
 
+// The swirl behind the settings fills the screen on a tall phone and on a tablet.
+TEST(SettingSceneSnapshot, TheBackdropCoversEveryPixel) {
+  for (const Size frame : {Size{1080, 2340}, Size{1536, 2048}}) {
+    SCOPED_TRACE(::testing::Message() << frame.width << "x" << frame.height);
+    SettingSceneTestBed t(frame);
+    if (!t.useRealAssets()) GTEST_SKIP() << "no built assets in ZUKA_ASSET_DIR";
+    t.open();
+    EXPECT_EQ(pixelsLeftBareBy(t.bed.h.director, "tlo_menu_b_krecone.png"), 0);
+  }
+}
+
 }  // namespace
 }  // namespace zuka::testing

@@ -19,11 +19,21 @@ class Sprite : public Node {
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
 
+  // For a backdrop that must fill the screen whatever its shape: beyond its own edges the
+  // picture goes on, mirrored at each edge so that it meets itself without a seam, as far
+  // as the visible area reaches. Its place, size, turn and touch box stay the picture's
+  // own; only a whole, untrimmed picture is mirrored so.
+  void setMirroredToCover(bool cover) { mirroredToCover_ = cover; }
+  bool isMirroredToCover() const { return mirroredToCover_; }
+
   void draw(DrawList& list, const AffineTransform& world, std::uint8_t opacity) const override;
 
  private:
+  void appendMirroredCover(DrawList& list, const AffineTransform& world, Color4B color) const;
+
   SpriteFrame frame_;
   std::string name_;
+  bool mirroredToCover_ = false;
 };
 
 // Appends one textured quad covering `frame` as a node of content size

@@ -154,5 +154,48 @@ TEST(NodeTest, TrimmedSheetFrameKeepsItsUntrimmedSize) {
   EXPECT_EQ(list.quads[0].v[2].uv, (Vec2{0.4f, 0.2f}));
 }
 
+// A backdrop in the middle of a wider and taller visible area goes on beyond each edge,
+// turned over so that every edge meets its own mirror image, cut to what can be seen;
+// its own quad is drawn first and as always.
+TEST(NodeTest, AMirroredBackdropCoversTheVisibleAreaAndNoMore) {
+  auto tex = std::make_shared<Texture>("back.png", Size{10, 10});
+  Node root;
+  Sprite* s = root.addChild(std::make_unique<Sprite>(tex));
+  s->setPosition(15, 7.5f);
+  s->setMirroredToCover(true);
+  DrawList list;
+  list.visibleSize = {30, 15};
+  appendDrawList(root, list, {}, 255);
+  ASSERT_EQ(list.quads.size(), 9u);
+  EXPECT_EQ(list.quads[0].v[0].position, (Vec2{10, 2.5f}));
+  float area = 0;
+  for (const DrawQuad& q : list.quads) {
+    EXPECT_EQ(q.texture, tex.get());
+    area += (q.v[2].position.x - q.v[0].position.x) * (q.v[2].position.y - q.v[0].position.y);
+    EXPECT_TRUE(q.v[0].position.x >= 0 && q.v[0].position.y >= 0 && q.v[2].position.x <= 30 && q.v[2].position.y <= 15);
+  }
+  EXPECT_FLOAT_EQ(area, 30 * 15);
+  auto at = [&](Vec2 bottomLeft) {
+    for (const DrawQuad& q : list.quads)
+      if (q.v[0].position == bottomLeft) return q;
+    ADD_FAILURE() << "no copy at " << bottomLeft.x << "," << bottomLeft.y;
+    return DrawQuad{};
+  };
+  // Right of it: its right edge (u 1) again at the seam, running back to u 0.
+  const DrawQuad right = at({20, 2.5f});
+  EXPECT_EQ(right.v[0].uv, (Vec2{1, 1}));
+  EXPECT_EQ(right.v[1].uv, (Vec2{0, 1}));
+  // Above it, cut to 2.5 units: its top row (v 0) at the seam, a quarter of the way back.
+  const DrawQuad above = at({10, 12.5f});
+  EXPECT_EQ(above.v[0].uv, (Vec2{0, 0}));
+  EXPECT_FLOAT_EQ(above.v[3].uv.y, 0.25f);
+
+  // Scaled to nearly nothing it would need thousands of copies: it keeps to itself.
+  s->setScale(0.01f);
+  list.clear();
+  appendDrawList(root, list, {}, 255);
+  EXPECT_EQ(list.quads.size(), 1u);
+}
+
 }  // namespace
 }  // namespace zuka
