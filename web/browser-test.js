@@ -49,7 +49,9 @@ async function launch(o) {
   const args = ['--autoplay-policy=user-gesture-required', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
   // Root may not use Chromium's sandbox; the page is our own, served on the loopback address.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return chromium.launch({ executablePath: o.chromium, headless: true, args });
+  // With the popup blocker on, as a player's browser has it: a page opened outside a user
+  // activation is blocked.
+  return chromium.launch({ executablePath: o.chromium, headless: true, args, ignoreDefaultArgs: ['--disable-popup-blocking'] });
 }
 
 // Installed in a page before its scripts: SDL's audio fills the buffers of a script
@@ -178,6 +180,79 @@ async function checkPictureSet(game, downloads, expected, what) {
   );
 }
 
+// A phone of 390 x 844 points at 3x, by touch only: it fetches the 2x pictures, a hidden
+// page is silent, and the parental gate works with the popup blocker on, no read of the
+// page granting an activation and no other tap in the seconds before: a touch held on the link to our other games until the lights have
+// filled opens the store page in a new tab (at its lift, the moment the browser allows);
+// a short touch opens nothing.
+async function checkGateOnAPhone(browser, address, problems, shots) {
+  const phone = await browser.newContext({
+    viewport: { width: 390, height: 844 },
+    deviceScaleFactor: 3,
+    hasTouch: true,
+    isMobile: true,
+  });
+  await phone.route('https://play.google.com/**', (r) => r.fulfill({ body: 'store', contentType: 'text/plain' }));
+  await phone.addInitScript(hideLikeAPhone);
+  const downloads = pictureDownloads(phone);
+  const page = await openGame(phone, address, problems);
+  const opened = [];
+  phone.on('page', (p) => opened.push(p));
+  const game = new Game(page, shots, 'gate', true);
+  await game.startToMenu(menuDrawnIn);
+  await checkPictureSet(game, downloads, 2, 'a 390x844 phone at 3x');
+  await checkHiddenPage(game);
+  const menu = await game.state();
+  const { LongdeviceScaleYDiff: diff, ViewResolutionSize: view } = menu.globals;
+  await game.tapUntil('the settings', 585, 1081 + 3 * diff, (s) => s.scene === 'SettingScene' && s.settings);
+  const touches = await phone.newCDPSession(page);
+  const link = await game.pagePoint(320, (60 * view.height) / 1136);
+  const touch = (type) =>
+    touches.send('Input.dispatchTouchEvent', {
+      type,
+      touchPoints: type === 'touchEnd' ? [] : [{ x: link.x, y: link.y, id: 1 }],
+    });
+  // The settings tap's activation lasts a few seconds; the gate must not lean on it.
+  const noActivation = () =>
+    waitFor('the last tap to be seconds old', 15, async () => !(await quietly(page, 'navigator.userActivation.isActive')));
+  // Pressed until the gate shows (a press during the tap's short input lock is not seen).
+  const press = async () => {
+    for (let i = 0; i < 10; ++i) {
+      await touch('touchStart');
+      const shown = await waitFor('the gate', 1, async () => (await game.state()).settings.gateShown).catch(() => false);
+      if (shown) return;
+      await touch('touchEnd');
+      await noActivation();
+    }
+    throw new Error('the parental gate did not start by touch');
+  };
+
+  await noActivation();
+  await press();
+  await waitFor('the lights filled', 5, async () => !(await game.state()).settings.gateShown);
+  const beforeLift = opened.length;
+  await touch('touchEnd');
+  const tab = await waitFor('the new tab', 10, async () => opened[0]);
+  await tab.waitForLoadState();
+  check(
+    beforeLift === 0 && tab.url().startsWith('https://play.google.com/'),
+    `by touch on a 390x844 phone at 3x, the link held until the lights filled opened ${tab.url()} in a new tab`
+  );
+  await tab.close();
+
+  await noActivation();
+  await press();
+  await sleep(300);
+  await touch('touchEnd');
+  await sleep(2000);
+  const after = await game.state();
+  check(
+    opened.length === 1 && !after.settings.gateShown && after.settings.litFills === 0,
+    'a short touch on the link stops the gate and opens nothing'
+  );
+  await phone.close();
+}
+
 // A page of the game with its console watched: errors from the browser and warnings
 // from the game are kept in `problems`.
 async function openGame(context, address, problems) {
@@ -192,6 +267,20 @@ async function openGame(context, address, problems) {
 }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Evaluates `expression` in the page without granting it a user activation, as
+// Playwright's own evaluate would: only the test's taps, presses and keys are gestures.
+async function quietly(page, expression) {
+  if (!page.zukaSession) page.zukaSession = await page.context().newCDPSession(page);
+  const r = await page.zukaSession.send('Runtime.evaluate', {
+    expression,
+    returnByValue: true,
+    awaitPromise: true,
+    userGesture: false,
+  });
+  if (r.exceptionDetails) throw new Error(`${expression}: ${r.exceptionDetails.text}`);
+  return r.result.value;
+}
 
 // Polls `test` until it gives a true value or `seconds` pass; the failure names `what`.
 async function waitFor(what, seconds, test) {
@@ -217,20 +306,21 @@ class Game {
     await this.page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout: 60000 });
   }
 
+  // Reads of the game's state and points grant the page no user activation.
   async state() {
-    return JSON.parse(await this.page.evaluate(() => Module.ccall('zukaState', 'string', [], [])));
+    return JSON.parse(await quietly(this.page, "Module.ccall('zukaState', 'string', [], [])"));
   }
 
   // A world point as a point of the page, through the frame and the canvas's place.
   async pagePoint(x, y) {
-    return this.page.evaluate(
-      ([wx, wy]) => {
-        const [fx, fy] = JSON.parse(Module.ccall('zukaFramePoint', 'string', ['number', 'number'], [wx, wy]));
+    return quietly(
+      this.page,
+      `(() => {
+        const [fx, fy] = JSON.parse(Module.ccall('zukaFramePoint', 'string', ['number', 'number'], [${x}, ${y}]));
         const canvas = document.getElementById('canvas');
         const r = canvas.getBoundingClientRect();
         return { x: r.left + (fx * r.width) / canvas.width, y: r.top + (fy * r.height) / canvas.height };
-      },
-      [x, y]
+      })()`
     );
   }
 
@@ -493,6 +583,8 @@ async function run(o) {
       'by touch the menu and a board work there, laid out for a long screen'
     );
     await phone.close();
+
+    await checkGateOnAPhone(browser, address, problems, o.shots);
 
     // A wide window: the frame is phone-shaped, as tall as the window, in its middle.
     const wide = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });

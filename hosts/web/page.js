@@ -47,8 +47,38 @@
   }
   const pictures = pictureScale();
 
+  // The pages behind the parental gate open in a new tab, which a browser allows only
+  // within a user activation: from a tap's end, a mouse press or a key, for a few seconds.
+  // The gate fills while its finger is still down, in one of the game's frames, and a
+  // touch's start is no activation; so a page asked for outside an activation waits for
+  // the end of the touch that filled the gate, and opens from inside that event. A touch
+  // the system cancels, or the page hidden, drops it: the page opens only at a lift.
+  let pageAtLift = null;
+  function openPage(url) {
+    if (!navigator.userActivation || navigator.userActivation.isActive) {
+      window.open(url, '_blank', 'noopener');
+    } else {
+      pageAtLift = url;
+    }
+  }
+  window.addEventListener(
+    'touchend',
+    () => {
+      if (pageAtLift === null) return;
+      const url = pageAtLift;
+      pageAtLift = null;
+      window.open(url, '_blank', 'noopener');
+    },
+    true
+  );
+  window.addEventListener('touchcancel', () => (pageAtLift = null), true);
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) pageAtLift = null;
+  });
+
   window.Module = {
     canvas: canvas,
+    zukaOpenPage: openPage,
     setStatus: setStatus,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),

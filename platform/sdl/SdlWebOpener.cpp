@@ -5,6 +5,21 @@
 #include <algorithm>
 #include <cctype>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// A tab opened from one of the game's frames, outside a user activation, is blocked; the
+// page knows when it may open one (hosts/web/page.js).
+EM_JS(void, zukaAskPageToOpen, (const char* address), {
+  const url = UTF8ToString(address);
+  if (Module.zukaOpenPage) {
+    Module.zukaOpenPage(url);
+  } else {
+    window.open(url, '_blank', 'noopener');
+  }
+});
+#endif
+
 namespace zuka {
 
 namespace {
@@ -39,9 +54,13 @@ void SdlWebOpener::open(const std::string& address) {
     diagnostics_.warn("address \"" + address + "\" was not opened: only http:// and https:// pages are");
     return;
   }
+#ifdef __EMSCRIPTEN__
+  zukaAskPageToOpen(address.c_str());
+#else
   if (SDL_OpenURL(address.c_str()) != 0) {
     diagnostics_.warn("page " + address + " could not be opened (" + SDL_GetError() + ")");
   }
+#endif
 }
 
 }  // namespace zuka

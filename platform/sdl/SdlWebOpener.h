@@ -1,6 +1,8 @@
 #pragma once
 // Shows web pages in the user's browser. Only web addresses are handed on, so a string
-// from the game can never make the system open a local file or another program.
+// from the game can never make the system open a local file or another program. In the
+// browser build the page opens them in a new tab when the browser allows it: at once
+// within a user activation, else at the end of the touch under way (hosts/web/page.js).
 
 #include <string>
 #include <string_view>
