@@ -6,6 +6,7 @@
 #include "bridge/HelperClass.h"
 #include "bridge/JniExports.h"
 #include "globals/Layout.h"
+#include "globals/StoredKeys.h"
 
 namespace zuka {
 
@@ -63,7 +64,7 @@ void Application::startWithBoard(int pairs, int theme) {
   values_.currentPairsNumber = pairs;
   values_.currentThemeNumber = theme;
   screens_.loading = [this] {
-    values_.language = services_.store.getString("language");
+    loadStoredLanguage(values_, services_.store);
     return screens_.game();
   };
 }

@@ -7,46 +7,42 @@ namespace zuka {
 
 void AudioLevels::setMusicStatus(float level) {
   values_.isMusicOn = level;
-  store_.setFloat("isMusicOn", level);
-  store_.flush();
+  keepStored(store_, stored::isMusicOn, level);
   audio_.setMusicVolume(level);
 }
 
 void AudioLevels::setSoundStatus(float level) {
   values_.isSoundOn = level;
-  store_.setFloat("isSoundOn", level);
-  store_.flush();
+  keepStored(store_, stored::isSoundOn, level);
   audio_.setEffectsVolume(level > 0 ? level : kEffectsFloor);
 }
 
 void AudioLevels::firstLaunchDefaults() {
-  constexpr const char* kFlag = "isGameLaunchFirstTime";
-  if (store_.getBool(kFlag)) return;
-  const bool keepStored = store_.has(kFlag);
-  store_.setBool(kFlag, true);  // carried by the next flush
+  if (readStored(store_, stored::isGameLaunchFirstTime)) return;
+  const bool keepTheStored = store_.has(stored::isGameLaunchFirstTime.name);
+  writeStored(store_, stored::isGameLaunchFirstTime, true);  // carried by the next flush
   bool flushed = false;
-  auto put = [&](const char* key, auto&& write) {
-    if (keepStored && store_.has(key)) return;
-    write(key);
-    store_.flush();
+  auto put = [&]<class T>(StoredKey<T> key, const T& value) {
+    if (keepTheStored && store_.has(key.name)) return;
+    keepStored(store_, key, value);
     flushed = true;
   };
-  put("isMusicOn", [this](const char* k) { store_.setFloat(k, 0.8f); });
-  put("isSoundOn", [this](const char* k) { store_.setFloat(k, 0.8f); });
-  put("speech", [this](const char* k) { store_.setBool(k, true); });
-  put("language", [this](const char* k) { store_.setString(k, "english"); });
+  put(stored::isMusicOn, 0.8f);
+  put(stored::isSoundOn, 0.8f);
+  put(stored::speech, true);
+  put(stored::language, std::string("english"));
   if (!flushed) store_.flush();
 }
 
-float AudioLevels::storedLevel(const std::string& key) const {
-  const float level = store_.getFloat(key);
+float AudioLevels::storedLevel(StoredKey<float> key) const {
+  const float level = readStored(store_, key);
   return std::isnan(level) ? 0.0f : std::clamp(level, 0.0f, 1.0f);
 }
 
 void AudioLevels::loadLevels(bool atLaunch) {
-  setMusicStatus(storedLevel("isMusicOn"));
-  setSoundStatus(storedLevel("isSoundOn"));
-  if (atLaunch) values_.speech = store_.getBool("speech");
+  setMusicStatus(storedLevel(stored::isMusicOn));
+  setSoundStatus(storedLevel(stored::isSoundOn));
+  if (atLaunch) values_.speech = readStored(store_, stored::speech);
 }
 
 void AudioLevels::silence() {

@@ -3,6 +3,7 @@
 // store and applied to the audio engine. Every write to the store is flushed at once.
 
 #include "globals/ProcessValues.h"
+#include "globals/StoredKeys.h"
 #include "platform/core/Services.h"
 
 namespace zuka {
@@ -24,11 +25,14 @@ class AudioLevels {
   // of another type (a damaged or hand-made file) still means they were written once:
   // only the keys that hold nothing get theirs, and the flag is mended.
   void firstLaunchDefaults();
-  // Applies the stored levels (and, at launch, reads the speech switch).
+  // The level loading of the launch, of every return to the foreground and of every
+  // main menu: the stored music level and then the stored effects level made the
+  // levels everywhere, as setMusicStatus and setSoundStatus do, and, at launch, the
+  // speech switch read.
   void loadLevels(bool atLaunch);
   // A level as the store holds it, made safe to use: the file may say anything, so it
   // is held to 0..1, and nan reads as an absent level (0).
-  float storedLevel(const std::string& key) const;
+  float storedLevel(StoredKey<float> key) const;
   // The app went to the background: silence without touching levels or store.
   void silence();
 

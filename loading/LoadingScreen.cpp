@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "globals/StoredKeys.h"
 #include "platform/core/Action.h"
 #include "platform/core/Json.h"
 
@@ -143,7 +144,7 @@ void LoadingScreen::animateLetters() {
 }
 
 void LoadingScreen::loadResouce() {
-  ctx_.values.language = ctx_.services.store.getString("language");
+  loadStoredLanguage(ctx_.values, ctx_.services.store);
   languageLoaded_ = true;
 }
 

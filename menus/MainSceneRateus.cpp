@@ -4,6 +4,7 @@
 // leave the app. It comes up at most once per process and never in the app's first run.
 
 #include "globals/HoldGate.h"
+#include "globals/StoredKeys.h"
 #include "menus/MainScene.h"
 #include "platform/core/Action.h"
 
@@ -62,12 +63,10 @@ void MainScene::holdForTwoSecondsStuffCreate() {
 
 void MainScene::displayRateusPopup() {
   SettingsStore& store = ctx_.services.store;
-  if (store.getBool("isRateLaunchFirstTime")) {
+  if (readStored(store, stored::isRateLaunchFirstTime))
     rateusPopup_->setScale(1);
-  } else {
-    store.setBool("isRateLaunchFirstTime", true);
-    store.flush();
-  }
+  else
+    keepStored(store, stored::isRateLaunchFirstTime, true);
 }
 
 void MainScene::holdForTwoSecondsStuffStart() {

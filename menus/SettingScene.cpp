@@ -5,6 +5,7 @@
 #include "bridge/HelperClass.h"
 #include "globals/AudioLevels.h"
 #include "globals/ScreenTools.h"
+#include "globals/StoredKeys.h"
 #include "platform/core/Action.h"
 #include "platform/core/Json.h"
 
@@ -244,8 +245,7 @@ void SettingScene::chooseLanguage(Sprite& button, const char* language) {
   lockInput(kInputLock);
   buttonClickAction(button);
   ctx_.values.language = language;
-  ctx_.services.store.setString("language", language);
-  ctx_.services.store.flush();
+  keepStored(ctx_.services.store, stored::language, language);
   updateLangugeButton();
 }
 
@@ -254,8 +254,7 @@ void SettingScene::toggleSpeech() {
   buttonClickAction(*speechToggle_);
   ctx_.values.speech = !ctx_.values.speech;
   speechCross_->setVisible(!ctx_.values.speech);
-  ctx_.services.store.setBool("speech", ctx_.values.speech);
-  ctx_.services.store.flush();
+  keepStored(ctx_.services.store, stored::speech, ctx_.values.speech);
 }
 
 void SettingScene::sendOtherGamesEvent(const std::string& description) {

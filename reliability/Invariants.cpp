@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <sstream>
 
 #include "game/GameScene.h"
+#include "globals/StoredKeys.h"
 #include "menus/MainScene.h"
 #include "menus/SettingScene.h"
 
@@ -97,10 +97,9 @@ void Invariants::afterFrame(double dt) {
                            values_.isSoundOn.load()};
   for (float v : volumes)
     if (!(v >= 0.0f && v <= 1.0f)) fault("a volume or level is " + std::to_string(v));
-  static const std::set<std::string> kKeys = {"isGameLaunchFirstTime", "isMusicOn", "isSoundOn", "speech", "language",
-                                              "isRateLaunchFirstTime"};
   for (const auto& [key, value] : store_.values())
-    if (!kKeys.count(key)) fault("the store holds the key \"" + key + "\"");
+    if (std::find(stored::kAllKeys.begin(), stored::kAllKeys.end(), key) == stored::kAllKeys.end())
+      fault("the store holds the key \"" + key + "\"");
   checkBoard();
   checkWeb();
   checkClaims();
