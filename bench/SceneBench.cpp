@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "game/GameScene.h"
-#include "globals/StarBurst.h"
 #include "loading/LoadingScreen.h"
 #include "menus/MainScene.h"
 #include "menus/SettingScene.h"

@@ -8,14 +8,13 @@
 
 #include "cards/Grid.h"
 #include "cards/Theme.h"
-#include "platform/core/Action.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Sprite.h"
+#include "widgets/CardFlip.h"
 
 namespace zuka {
 
 namespace {
-constexpr float kFlipEaseRate = 2;
 constexpr const char* kWakeKey = "board";
 
 // The HUD's text for `count` in `language`, or nothing for a language without texts.
@@ -83,12 +82,7 @@ void BoardView::turnCardsAt(Vec2 point) {
   wakeWhenDue();
 }
 
-void BoardView::turnOver(Node& shown, Node& hidden) {
-  const float s = board_.cardScale;
-  const double half = kCardTurnSeconds / 2;
-  shown.runAction(act::sequence(act::easeIn(kFlipEaseRate, act::scaleTo(half, 0, s)),
-                                act::targeted(hidden, act::easeOut(kFlipEaseRate, act::scaleTo(half, s, s)))));
-}
+void BoardView::turnOver(Node& shown, Node& hidden) { CardFlip(kCardTurnSeconds, board_.cardScale).run(shown, hidden); }
 
 Scene* BoardView::scene() const { return gameLayer_ ? gameLayer_->scene() : nullptr; }
 

@@ -4,8 +4,8 @@
 
 #include "cards/Theme.h"
 #include "game/GameScene.h"
-#include "globals/StarBurst.h"
 #include "platform/core/Action.h"
+#include "widgets/StarBurst.h"
 
 namespace zuka {
 
@@ -54,11 +54,8 @@ void GameScene::playFanfareSound() {
 }
 
 void GameScene::showStars() {
-  const LayoutValues& l = ctx_.values.layout;
-  burstStars(
-      *gameLayer_,
-      {l.ViewResolutionSize.width * 320 / l.screenSize.width, l.ViewResolutionSize.height * 568 / l.screenSize.height},
-      ctx_);
+  StarBurst(ctx_.services.assets, ctx_.services.random, ctx_.values.col_star)
+      .send(*gameLayer_, ctx_.values.layout.adapted(320, 568));
 }
 
 void GameScene::initBigStarColours() { bigStarColours_.assign(std::begin(kBigStarColours), std::end(kBigStarColours)); }

@@ -170,12 +170,12 @@ void MainScene::onTouchesBegan(const Touches& touches) {
   if (rateusShown()) {
     if (isClickSprite(*rateusButton_, p) && rateusButton_->numberOfRunningActions() == 0) {
       holdTarget_ = 1;
-      const Size hold = holdPicture_->contentSize();
+      const Size hold = holdGate_->contentSize();
       const Size panel = rateusPanel_->contentSize();
       const Vec2 button = rateusButton_->position();
       const Vec2 at = rateusPanel_->position();
-      holdPicture_->setPosition((button.x - 0.5f * hold.width) + (at.x - 0.5f * panel.width),
-                                (at.y - 0.5f * panel.height) + button.y + rateusButton_->contentSize().height);
+      holdGate_->setPosition((button.x - 0.5f * hold.width) + (at.x - 0.5f * panel.width),
+                             (at.y - 0.5f * panel.height) + button.y + rateusButton_->contentSize().height);
       holdForTwoSecondsStuffStart();
     } else if (isClickSprite(*rateusCloseButton_, p) && rateusCloseButton_->numberOfRunningActions() == 0) {
       setToucheOff(0.4f);

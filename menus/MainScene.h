@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "globals/HoldGate.h"
 #include "globals/SceneContext.h"
 #include "platform/core/Sprite.h"
+#include "widgets/HoldGate.h"
 
 namespace zuka {
 
@@ -98,7 +98,7 @@ class MainScene : public Layer {
 
   // Builds the rate-us popup, hidden.
   void createRateusPopup();
-  // Builds the hold gate's picture with its five timer lights, hidden.
+  // Builds the hold gate's picture with its five timer lights, hidden, above the popup.
   void holdForTwoSecondsStuffCreate();
   // Shows the popup from the second run of the app on; marks the first run otherwise.
   void displayRateusPopup();
@@ -147,8 +147,8 @@ class MainScene : public Layer {
   Sprite* rateusCloseButton() const { return rateusCloseButton_; }
   bool rateusShown() const;
   int holdTarget() const { return holdTarget_; }
-  Sprite* holdPicture() const { return holdPicture_; }
-  const std::array<Sprite*, 5>& timerFills() const { return timerFills_; }
+  HoldGate* holdPicture() const { return holdGate_; }
+  const TimerFills& timerFills() const { return holdGate_->fills(); }
 
  private:
   Sprite* addSprite(Node& parent, const std::string& file, int zOrder = 0);
@@ -199,9 +199,7 @@ class MainScene : public Layer {
   int holdTarget_ = 0;
   // The finger of the touch being handled; a gate it starts stops once it is lifted.
   GateFinger holdFinger_;
-  std::array<Sprite*, 5> timerRims_{};
-  std::array<Sprite*, 5> timerFills_{};
-  Sprite* holdPicture_ = nullptr;
+  HoldGate* holdGate_ = nullptr;
 };
 
 }  // namespace zuka

@@ -2,14 +2,15 @@
 // pops up and three small stars burst, then the title leaves to the left while the
 // strips come in from the right. Later menus skip all of it.
 
-#include "globals/StarBurst.h"
 #include "menus/MainScene.h"
 #include "platform/core/Action.h"
+#include "widgets/CardFlip.h"
+#include "widgets/StarBurst.h"
 
 namespace zuka {
 
 namespace {
-constexpr double kFlipHalf = 0.15;
+constexpr double kFlipSeconds = 0.3;
 constexpr double kCardGap = 0.3;
 constexpr double kTitleRest = 3.0;
 constexpr float kSlidePeriod = 0.3f;
@@ -52,9 +53,7 @@ void MainScene::animateMemory() {
 }
 
 void MainScene::flipMenuCard(Sprite& back, Sprite& letter) {
-  back.runAction(act::sequence(act::easeIn(2, act::scaleTo(kFlipHalf, 0, 1)),
-                               act::call([this] { playCardFlickSound(); }),
-                               act::targeted(letter, act::easeOut(2, act::scaleTo(kFlipHalf, 1, 1)))));
+  CardFlip(kFlipSeconds, 1).run(back, letter, [this] { playCardFlickSound(); });
 }
 
 void MainScene::showMenuStar() {
@@ -63,7 +62,10 @@ void MainScene::showMenuStar() {
   menuStar_->runAction(act::sequence(act::scaleTo(0.5, 0.9f), act::scaleTo(0.2, 0.8f)));
 }
 
-void MainScene::showStars() { burstStars(*this, ctx_.values.layout.adapted(320, 568), ctx_); }
+void MainScene::showStars() {
+  StarBurst(ctx_.services.assets, ctx_.services.random, ctx_.values.col_star)
+      .send(*this, ctx_.values.layout.adapted(320, 568));
+}
 
 void MainScene::playCardFlickSound() { ctx_.services.audio.playEffect("card_flick.mp3"); }
 

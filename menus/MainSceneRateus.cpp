@@ -3,7 +3,6 @@
 // stayed down until five timer lights have filled, so that a child's quick tap does not
 // leave the app. It comes up at most once per process and never in the app's first run.
 
-#include "globals/HoldGate.h"
 #include "globals/StoredKeys.h"
 #include "menus/MainScene.h"
 #include "platform/core/Action.h"
@@ -47,18 +46,8 @@ void MainScene::createRateusPopup() {
 }
 
 void MainScene::holdForTwoSecondsStuffCreate() {
-  holdPicture_ = addSprite(*this, "hold for 2 sec.png", 111);
-  holdPicture_->setAnchorPoint({0, 0});
-  holdPicture_->setPosition(-25, 121);
-  holdPicture_->setColor({0, 0, 0});
-  holdPicture_->setVisible(false);
-  for (int k = 0; k < 5; ++k) {
-    timerRims_[k] = addSprite(*holdPicture_, "czasomierz_obwodka.png");
-    timerRims_[k]->setPosition(26 + 28 * static_cast<float>(k), -20);
-    timerFills_[k] = addSprite(*timerRims_[k], "czasomierz_wypelnienie.png");
-    timerFills_[k]->setPosition(11.5f, 12);
-    timerFills_[k]->setVisible(false);
-  }
+  holdGate_ = addChild(std::make_unique<HoldGate>(ctx_.services.assets, -20), 111);
+  holdGate_->setColor({0, 0, 0});
 }
 
 void MainScene::displayRateusPopup() {
@@ -70,10 +59,7 @@ void MainScene::displayRateusPopup() {
 }
 
 void MainScene::holdForTwoSecondsStuffStart() {
-  holdPicture_->stopAllActions();
-  holdPicture_->setVisible(true);
-  holdPicture_->runAction(
-      holdGateTimeline(*holdPicture_, timerFills_, holdFinger_, [this] { holdForTwoSecondsStuffComplte(); }));
+  holdGate_->start(holdFinger_, [this] { holdForTwoSecondsStuffComplte(); });
 }
 
 void MainScene::holdForTwoSecondsStuffComplte() {
@@ -81,6 +67,6 @@ void MainScene::holdForTwoSecondsStuffComplte() {
   if (holdTarget_ == kStorePage) ctx_.services.web.open(ctx_.config.storePage);
 }
 
-void MainScene::holdForTwoSecondsStuffStop() { stopHoldGate(*holdPicture_, timerFills_); }
+void MainScene::holdForTwoSecondsStuffStop() { holdGate_->stop(); }
 
 }  // namespace zuka

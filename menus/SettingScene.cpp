@@ -283,15 +283,14 @@ void SettingScene::onTouchesBegan(const Touches& touches) {
     sendOtherGamesEvent("Our other games tapped");
     holdTarget_ = kOtherGames;
     const Vec2 at = panel_->position();
-    holdPicture_->setPosition(at.x - holdPicture_->contentSize().width * 0.5f,
-                              at.y + panel_->contentSize().height * 0.3f);
+    holdGate_->setPosition(at.x - holdGate_->contentSize().width * 0.5f, at.y + panel_->contentSize().height * 0.3f);
     holdForTwoSecondsStuffStart();
   } else if (hit(*privacyButton_)) {
     buttonClickAction(*privacyButton_);
     holdTarget_ = kPrivacyPolicy;
     const Vec2 at = privacyButton_->position();
-    holdPicture_->setPosition(at.x - holdPicture_->contentSize().width * 0.3f,
-                              at.y + privacyButton_->contentSize().height * 0.3f);
+    holdGate_->setPosition(at.x - holdGate_->contentSize().width * 0.3f,
+                           at.y + privacyButton_->contentSize().height * 0.3f);
     holdForTwoSecondsStuffStart();
   }
 }
@@ -318,7 +317,7 @@ void SettingScene::writeState(JsonWriter& w) const {
       .field("englishCheck", shown(englishButton_, kCheckTag))
       .field("polishCheck", shown(polishButton_, kCheckTag))
       .field("holdTarget", holdTarget_)
-      .field("gateShown", holdPicture_->isVisible())
+      .field("gateShown", holdGate_->isVisible())
       .field("litFills", litFills())
       .field("isLeaving", isLeaving_)
       .endObject();

@@ -12,11 +12,11 @@
 
 #include <array>
 
-#include "globals/HoldGate.h"
 #include "globals/SceneContext.h"
 #include "platform/core/Label.h"
 #include "platform/core/Slider.h"
 #include "platform/core/Sprite.h"
+#include "widgets/HoldGate.h"
 
 namespace zuka {
 
@@ -87,14 +87,14 @@ class SettingScene : public Layer {
   Label* panelTitle() const { return panelTitle_; }
   Label* storeLink() const { return storeLink_; }
   Sprite* backButton() const { return backButton_; }
-  Sprite* holdPicture() const { return holdPicture_; }
-  const std::array<Sprite*, 5>& timerFills() const { return timerFills_; }
+  HoldGate* holdPicture() const { return holdGate_; }
+  const TimerFills& timerFills() const { return holdGate_->fills(); }
   int holdTarget() const { return holdTarget_; }
   int targetLevel() const { return targetLevel_; }
   // True once this screen has asked to be replaced.
   bool isLeaving() const { return isLeaving_; }
   // How many timer lights are lit.
-  int litFills() const;
+  int litFills() const { return holdGate_->litFills(); }
 
  private:
   Sprite* addSprite(Node& parent, const std::string& file, int zOrder = 0);
@@ -131,9 +131,7 @@ class SettingScene : public Layer {
   Label* storeLink_ = nullptr;
   Sprite* backButton_ = nullptr;
 
-  Sprite* holdPicture_ = nullptr;
-  std::array<Sprite*, 5> timerRims_{};
-  std::array<Sprite*, 5> timerFills_{};
+  HoldGate* holdGate_ = nullptr;
 
   int holdTarget_ = 0;
   // The finger of the touch being handled; a gate it starts stops once it is lifted.

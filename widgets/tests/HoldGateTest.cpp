@@ -2,8 +2,9 @@
 // gate to stop, and a touch the system cancels leaves it running to its end.
 #include <gtest/gtest.h>
 
-#include "globals/HoldGate.h"
 #include "platform/core/Director.h"
+#include "platform/testing/Recorders.h"
+#include "widgets/HoldGate.h"
 
 namespace zuka {
 namespace {
@@ -26,25 +27,18 @@ TEST(HoldGateTest, StopsOnceItsFingerIsLiftedWhoeverHearsIt) {
     SCOPED_TRACE(c.name);
     Director d;
     auto scene = std::make_unique<Scene>();
-    auto texture = std::make_shared<Texture>("light.png", Size{10, 10});
-    Sprite* picture = scene->addChild(std::make_unique<Sprite>(texture));
-    TimerFills fills{};
-    for (Sprite*& f : fills) {
-      f = picture->addChild(std::make_unique<Sprite>(texture));
-      f->setVisible(false);
-    }
+    testing::FakeAssets assets;
+    HoldGate* gate = scene->addChild(std::make_unique<HoldGate>(assets, 30));
     d.runWithScene(std::move(scene));
     // No layer listens: only the director sees the finger.
     d.dispatchTouches(TouchPhase::Began, {{3, {1, 1}}});
     bool completed = false;
-    picture->runAction(holdGateTimeline(*picture, fills, GateFinger::of(d, {3, {1, 1}}), [&] { completed = true; }));
+    gate->start(GateFinger::of(d, {3, {1, 1}}), [&] { completed = true; });
     for (int i = 0; i < 18; ++i) d.step(kFrame);
     if (c.ending != TouchPhase::Began) d.dispatchTouches(c.ending, {{3, {1, 1}}});
     for (int i = 0; i < 12; ++i) d.step(kFrame);
-    int lit = 0;
-    for (const Sprite* f : fills) lit += f->isVisible();
-    EXPECT_EQ(lit, c.litAt05);
-    EXPECT_EQ(picture->isVisible(), c.ending != TouchPhase::Ended);
+    EXPECT_EQ(gate->litFills(), c.litAt05);
+    EXPECT_EQ(gate->isVisible(), c.ending != TouchPhase::Ended);
     for (int i = 0; i < 30; ++i) d.step(kFrame);
     EXPECT_EQ(completed, c.completed);
   }
