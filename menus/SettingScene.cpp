@@ -160,6 +160,10 @@ bool SettingScene::init() {
   backButton_->setPosition(layout.adapted(55, 1081).x, layout.adapted(55, 1081).y - layout.LongdeviceScaleYDiff);
 
   updateLangugeButton();
+  // A screen that fades in is drawn before its first frame runs the slider check: the
+  // knobs take now the size that check will give them, from the levels the sliders
+  // show (a stored level between two steps is written back as its step by that check).
+  sizeKnobs(sliderLevel(*soundSlider_), sliderLevel(*musicSlider_));
   scene()->scheduler().scheduleUpdate(this, "update", [this](float dt) { update(dt); });
   holdForTwoSecondsStuffCreate();
   if (!ctx_.values.speech) speechCross_->setVisible(true);
@@ -206,11 +210,15 @@ void SettingScene::checkSlider(const Slider& slider, std::atomic<float>& level, 
   }
 }
 
+void SettingScene::sizeKnobs(float soundLevel, float musicLevel) {
+  soundSlider_->knob().setScale(0.6f + 0.05f * (soundLevel * 10.0f));
+  musicSlider_->knob().setScale(0.6f + 0.05f * (musicLevel * 10.0f));
+}
+
 void SettingScene::update(float) {
   checkSlider(*soundSlider_, ctx_.values.isSoundOn, false);
   checkSlider(*musicSlider_, ctx_.values.isMusicOn, true);
-  soundSlider_->knob().setScale(0.6f + 0.05f * (ctx_.values.isSoundOn.load() * 10.0f));
-  musicSlider_->knob().setScale(0.6f + 0.05f * (ctx_.values.isMusicOn.load() * 10.0f));
+  sizeKnobs(ctx_.values.isSoundOn.load(), ctx_.values.isMusicOn.load());
 }
 
 void SettingScene::lockInput(double seconds) {

@@ -109,6 +109,8 @@ class SettingScene : public Layer {
   void toggleSpeech();
   void sendOtherGamesEvent(const std::string& description);
   void checkSlider(const Slider& slider, std::atomic<float>& level, bool music);
+  // Each knob at 0.6 times its picture at level 0, growing 0.05 a step.
+  void sizeKnobs(float soundLevel, float musicLevel);
 
   SceneContext& ctx_;
 

@@ -106,6 +106,32 @@ TEST(SettingSceneSliders, ALevelBetweenStepsIsStoredOnceAsItsStep) {
   EXPECT_EQ(t.bed.h.store.writes().size(), 1u);
 }
 
+// Faded in from another screen, the settings are drawn for a while before their first
+// frame runs: the knobs have their levels' sizes on every one of those frames, and a
+// level between two steps is written back once, when the screen's first frame runs.
+TEST(SettingSceneSliders, KnobsHaveTheirSizeThroughTheFadeIn) {
+  SettingSceneTestBed t;
+  t.bed.h.director.runWithScene(std::make_unique<Scene>());
+  t.bed.values.isSoundOn = 0.25f;
+  t.bed.values.isMusicOn = 0.0f;
+  auto scene = makeScreen<SettingScene>(*t.ctx);
+  SettingScene* s = dynamic_cast<SettingScene*>(scene->screen());
+  t.bed.h.director.replaceScene(std::move(scene), 0.8);
+  int drawnBeforeRunning = 0;
+  while (t.bed.h.director.runningScene()->screen() != s) {
+    t.bed.h.stepFrames(1);
+    EXPECT_NEAR(s->soundSlider()->knob().scaleX(), 0.7f, 1e-5f);
+    EXPECT_NEAR(s->musicSlider()->knob().scaleX(), 0.6f, 1e-5f);
+    EXPECT_TRUE(t.bed.h.store.writes().empty());
+    ++drawnBeforeRunning;
+  }
+  EXPECT_GT(drawnBeforeRunning, 40);
+  t.bed.h.stepFrames(1);
+  ASSERT_EQ(t.bed.h.store.writes().size(), 1u);
+  EXPECT_FLOAT_EQ(std::get<float>(t.bed.h.store.writes()[0].value), 0.2f);
+  EXPECT_NEAR(s->soundSlider()->knob().scaleX(), 0.7f, 1e-5f);
+}
+
 TEST(SettingSceneSliders, AMovedSliderStoresItsLevelAndSetsTheVolume) {
   struct Case {
     bool music;
