@@ -1,5 +1,8 @@
 #include "globals/Layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zuka {
 
 Layout computeLayout(Size frame) {
@@ -37,6 +40,11 @@ Layout computeLayout(Size frame) {
 
 float frameScaleFor(Size frame) {
   return computeLayout(frame).policy == ResolutionPolicy::FixedWidth ? frame.width / 640 : frame.height / 1136;
+}
+
+Size portraitFrame(Size window) {
+  if (window.width <= window.height) return window;
+  return {std::max(1.0f, std::round(window.height * 9.0f / 16.0f)), window.height};
 }
 
 }  // namespace zuka

@@ -6,6 +6,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -105,6 +106,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zukaStart(int width, int height, int demoSee
   game->app.applicationDidFinishLaunching();
   game->window.run(game->director);
   return 1;
+}
+
+// The frame for a page of `width` x `height` points, as "[w,h]": the same portrait
+// frame a desktop window gets. The page sizes its canvas to it before zukaStart.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zukaPortraitFrame(int width, int height) {
+  static char answer[48];
+  const zuka::Size f =
+      zuka::portraitFrame({static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))});
+  std::snprintf(answer, sizeof answer, "[%d,%d]", static_cast<int>(f.width), static_cast<int>(f.height));
+  return answer;
 }
 
 // Debug hooks for the page's tests, read-only: the state the headless runner's `dump`

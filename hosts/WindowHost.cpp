@@ -31,6 +31,7 @@ int runWindow(const Options& options, const std::string& assetFolder) {
   windowOptions.title = config.viewTitle;
   windowOptions.width = static_cast<int>(options.window.width);
   windowOptions.height = static_cast<int>(options.window.height);
+  windowOptions.iconFile = assetFolder + "/zuka-icon-128.png";
   // Opening an output empties it: neither may be the settings file, the configuration
   // or the other output.
   const std::string storePath = options.store.empty() ? defaultSettingsPath(diagnostics) : options.store;
@@ -44,7 +45,8 @@ int runWindow(const Options& options, const std::string& assetFolder) {
   SdlWindow window(windowOptions, diagnostics);
   if (!window.isOpen()) return 1;
 
-  Director director(window.frameSize());
+  // A wide window or screen shows the game in a portrait frame of its height, centred.
+  Director director(portraitFrame(window.frameSize()));
   SdlAssets assets(assetFolder, diagnostics);
   assets.setKeepPixels(false);  // only the window draws: each picture is kept once, by it
   SdlAudio audio(assetFolder, diagnostics);
@@ -81,7 +83,7 @@ int runWindow(const Options& options, const std::string& assetFolder) {
   }
 
   // The layout and the text density follow the frame the window has at launch.
-  assets.setTextScale(frameScaleFor(window.frameSize()));
+  assets.setTextScale(frameScaleFor(director.frameSize()));
   if (options.start == "game") app.startWithBoard(options.pairs, options.theme);
   app.applicationDidFinishLaunching();
   if (trace) {

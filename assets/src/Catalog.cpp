@@ -222,6 +222,8 @@ std::string praiseSoundName(int number, bool polish) {
 
 std::string pairsLabelName(int pairs) { return std::to_string(pairs) + "par.png"; }
 
+std::string appIconName(int pixels) { return "zuka-icon-" + std::to_string(pixels) + ".png"; }
+
 const std::vector<int>& pairsChoices() {
   static const std::vector<int> v = {2, 4, 6, 8, 10, 12, 14, 16, 18};
   return v;
@@ -263,10 +265,15 @@ const std::vector<std::string>& interfacePictureNames() {
       "MENU_KIDS.png",
       "MENU_GWIAZDA.png",
       "nic.png",
-      // the desktop's application icon (installed into the icon theme), and the web
+      // the application's icon at the sizes of Sizes.h: the icon theme's, and the web
       // page's two
-      "zuka-icon.png",
+      "zuka-icon-16.png",
+      "zuka-icon-32.png",
+      "zuka-icon-48.png",
+      "zuka-icon-64.png",
+      "zuka-icon-128.png",
       "zuka-icon-192.png",
+      "zuka-icon-256.png",
       "zuka-icon-512.png",
       // rate-us popup and hold gates
       "popup_v1.png",

@@ -51,6 +51,7 @@ std::string cardPictureName(const Theme& theme, int cardNumber);
 std::string cardSoundName(const Theme& theme, int cardNumber, bool polish);
 std::string praiseSoundName(int number, bool polish);
 std::string pairsLabelName(int pairs);  // "12par.png"
+std::string appIconName(int pixels);    // "zuka-icon-128.png"
 
 const std::vector<int>& pairsChoices();  // 2, 4, ..., 18
 const std::vector<std::string>& cardBackNames();

@@ -62,10 +62,10 @@ inline constexpr Size menuBackground{1310, 1310};
 // Title word and star above the title cards (at y 965.6, x 224 and 524.8).
 inline constexpr Size titleKids{300, 120};
 inline constexpr Size titleStar{130, 130};
-// The desktop icon: the size the hicolor theme's 256x256 folder asks for.
-inline constexpr Size desktopIcon{256, 256};
-inline constexpr Size webIconSmall{192, 192};  // the web page's manifest asks for both
-inline constexpr Size webIconLarge{512, 512};
+// The application's icon, square: the hicolor theme's folders from 16x16 to 512x512
+// for the desktop (the window shows the 128 one), and 192 and 512 for the web page's
+// manifest.
+inline constexpr int appIconPixels[] = {16, 32, 48, 64, 128, 192, 256, 512};
 
 // The gift star: body and inner star are squares centred on the same point
 // (the inner one is placed at the body's centre); eyes at (0.42 w, 0.55 h)

@@ -414,9 +414,6 @@ const std::map<std::string, Maker>& makers() {
          return c;
        }},
       {"nic.png", [] { return canvas(sizes::titleHolder); }},
-      {"zuka-icon.png", [] { return appIcon(sizes::desktopIcon); }},
-      {"zuka-icon-192.png", [] { return appIcon(sizes::webIconSmall); }},
-      {"zuka-icon-512.png", [] { return appIcon(sizes::webIconLarge); }},
       // Tinted by the game: white, with a light grey edge that tints darker.
       {"star.png",
        [] {
@@ -714,6 +711,8 @@ std::unique_ptr<Canvas> makeInterfacePicture(const std::string& name) {
       themeButton(c->cr(), sizes::themeButton, t.number);
       return c;
     }
+  for (int px : sizes::appIconPixels)
+    if (name == appIconName(px)) return appIcon({px, px});
   const auto it = makers().find(name);
   if (it == makers().end()) throw std::logic_error("no drawing for " + name);
   return it->second();

@@ -1,6 +1,8 @@
 // The layout values for the frames of phones, tablets and landscape screens.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "globals/Layout.h"
 
 namespace zuka {
@@ -51,6 +53,21 @@ TEST(LayoutTest, AdaptedPositionsStretchPerAxis) {
   const Vec2 p = v.adapted(55, 1081);
   EXPECT_NEAR(p.x, 55, 1e-4);
   EXPECT_NEAR(p.y - v.LongdeviceScaleYDiff, 1269.5, 0.05);  // the settings back button
+}
+
+// A window's frame: tall windows are the frame, wide ones frame a phone of their height.
+TEST(LayoutTest, PortraitFrameOfAWindow) {
+  const std::pair<Size, Size> cases[] = {
+      {{405, 720}, {405, 720}},  {{720, 720}, {720, 720}},
+      {{1280, 720}, {405, 720}}, {{1920, 1080}, {608, 1080}},  // 607.5 rounds up, as the page rounds
+      {{3, 1}, {1, 1}},
+  };
+  for (const auto& [window, frame] : cases) {
+    SCOPED_TRACE(::testing::Message() << window.width << "x" << window.height);
+    EXPECT_EQ(portraitFrame(window), frame);
+  }
+  // What a landscape window now shows is the phone layout, with nothing off screen.
+  EXPECT_EQ(computeLayout(portraitFrame({1280, 720})).values.screenSize, Size(640, 1136));
 }
 
 }  // namespace

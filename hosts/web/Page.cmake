@@ -23,7 +23,7 @@ target_link_options(zuka PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
-  "-sEXPORTED_FUNCTIONS=_main,_zukaStart,_zukaState,_zukaFramePoint,_zukaFrameCost,_zukaBrowserBack"
+  "-sEXPORTED_FUNCTIONS=_main,_zukaStart,_zukaState,_zukaFramePoint,_zukaFrameCost,_zukaBrowserBack,_zukaPortraitFrame"
   "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString"
   -lidbfs.js
   "SHELL:--pre-js ${page_dir}/pre.js"

@@ -9,11 +9,12 @@
   let frame = null; // the frame in page points, chosen at the first tap and kept
 
   // A window at least as tall as wide is the frame; a wider one gets a phone-shaped
-  // frame of its full height.
+  // frame of its full height. The game decides, as it does for a desktop window.
   function portraitFrame() {
     const w = Math.max(1, Math.floor(window.innerWidth));
     const h = Math.max(1, Math.floor(window.innerHeight));
-    return w <= h ? { width: w, height: h } : { width: Math.max(1, Math.round((h * 9) / 16)), height: h };
+    const [width, height] = JSON.parse(Module.ccall('zukaPortraitFrame', 'string', ['number', 'number'], [w, h]));
+    return { width, height };
   }
 
   // The frame keeps its shape when the window changes: it is fitted in and centred.

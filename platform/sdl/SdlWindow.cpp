@@ -1,12 +1,14 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #endif
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -16,9 +18,11 @@
 #include <vector>
 
 #include "platform/core/TouchFeed.h"
+#include "platform/sdl/AssetFile.h"
 #include "platform/sdl/DamageTracker.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/ViewMapping.h"
+#include "platform/sdl/WindowManager.h"
 
 namespace zuka {
 
@@ -52,6 +56,19 @@ bool isStill(const Director& director, std::vector<Node*>& nodes) {
 constexpr double kLongestWaitSeconds = 1.0;
 #endif
 
+// The window's pixels beside a frame that does not fill it: left and right of it, or
+// above and below. Empty where the frame reaches the edge.
+std::array<PixelRect, 2> barsBeside(Size frame, Size output) {
+  const FrameFit fit = FrameFit::of(frame, output);
+  const int w = static_cast<int>(output.width), h = static_cast<int>(output.height);
+  const int x0 = static_cast<int>(std::lround(fit.offset.x));
+  const int x1 = static_cast<int>(std::lround(fit.offset.x + frame.width * fit.scale));
+  const int y0 = static_cast<int>(std::lround(fit.offset.y));
+  const int y1 = static_cast<int>(std::lround(fit.offset.y + frame.height * fit.scale));
+  if (x0 > 0 || x1 < w) return {PixelRect{0, 0, x0, h}, PixelRect{x1, 0, w - x1, h}};
+  return {PixelRect{0, 0, w, y0}, PixelRect{0, y1, w, h - y1}};
+}
+
 }  // namespace
 
 struct SdlWindow::State {
@@ -82,6 +99,11 @@ struct SdlWindow::State {
     if (window) SDL_DestroyWindow(window);
   }
 
+  // Full screen made by the window itself, for want of a window manager, and the
+  // windowed place and size to come back to.
+  bool ownFullscreen = false;
+  SDL_Rect windowed{};
+
   TouchFeed& feedFor(Director& director) {
     if (!feed) feed.emplace(director);
     return *feed;
@@ -100,6 +122,31 @@ struct SdlWindow::State {
     const float sx = ww > 0 ? out.width / static_cast<float>(ww) : 1.0f;
     const float sy = wh > 0 ? out.height / static_cast<float>(wh) : 1.0f;
     return director.frameToWorld(framePixel(director, {static_cast<float>(x) * sx, static_cast<float>(y) * sy}));
+  }
+
+  // Paints the bars beside the frame in the list's plain colour, within `drawn` (the
+  // rectangles just drawn, whose pictures may have spilled past the frame) or whole.
+  void paintBars(const Director& director, const std::vector<PixelRect>* drawn) {
+    const auto bars = barsBeside(director.frameSize(), renderer->outputSize());
+    if (bars[0].empty() && bars[1].empty()) return;
+    SDL_Renderer* r = renderer->renderer();
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, list.clearColor.r, list.clearColor.g, list.clearColor.b, 255);
+    for (const PixelRect& bar : bars) {
+      if (bar.empty()) continue;
+      if (!drawn) {
+        const SDL_Rect all{bar.x, bar.y, bar.w, bar.h};
+        SDL_RenderFillRect(r, &all);
+        continue;
+      }
+      for (const PixelRect& d : *drawn) {
+        const int x0 = std::max(bar.x, d.x), y0 = std::max(bar.y, d.y);
+        const int x1 = std::min(bar.x + bar.w, d.x + d.w), y1 = std::min(bar.y + bar.h, d.y + d.h);
+        if (x1 <= x0 || y1 <= y0) continue;
+        const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderFillRect(r, &part);
+      }
+    }
   }
 
   // Draws what changed since the last frame and shows it; false when nothing had.
@@ -123,6 +170,7 @@ struct SdlWindow::State {
     if (rects.empty()) return false;
     if (software) {
       renderer->drawRects(list, mapping, rects);
+      paintBars(director, &rects);
       // Only the changed rectangles go to the screen, not the whole surface.
       SDL_RenderFlush(r);
       std::vector<SDL_Rect> shown;
@@ -134,10 +182,12 @@ struct SdlWindow::State {
     if (target) {
       SDL_SetRenderTarget(r, target);
       renderer->drawRects(list, mapping, rects);
+      paintBars(director, &rects);
       SDL_SetRenderTarget(r, nullptr);
       SDL_RenderCopy(r, target, nullptr, nullptr);
     } else {
       renderer->draw(list, mapping);
+      paintBars(director, nullptr);
     }
     SDL_RenderPresent(r);
     return true;
@@ -190,6 +240,9 @@ struct BrowserLoop {
 
 SdlWindow::SdlWindow(WindowOptions options, Diagnostics& diagnostics)
     : diagnostics_(diagnostics), options_(std::move(options)) {
+  // Read when the window is made; a value the user set stands.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", options_.appId.c_str(), 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options_.appId.c_str(), 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     diagnostics_.warn(std::string("the window cannot be opened: no video (") + SDL_GetError() + ")");
     return;
@@ -198,7 +251,8 @@ SdlWindow::SdlWindow(WindowOptions options, Diagnostics& diagnostics)
   auto state = std::make_unique<State>();
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // Full screen is entered once the window is open (below), so that it has a windowed
+  // size and place to come back to.
   state->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    std::max(1, options_.width), std::max(1, options_.height), flags);
   if (!state->window) {
@@ -227,7 +281,24 @@ SdlWindow::SdlWindow(WindowOptions options, Diagnostics& diagnostics)
   }
   state->renderer = std::make_unique<SdlRenderer>(r);
   state->windowOpenAt = msSinceLaunch();
+  if (!options_.iconFile.empty()) {
+    // Read through the same checks as every picture of the game.
+    std::string why;
+    const std::optional<std::string> bytes = readAssetFile(options_.iconFile, AssetKind::Picture, why);
+    if (bytes && why.empty()) why = pictureProblem(*bytes);
+    SDL_Surface* icon = bytes && why.empty()
+                            ? IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)
+                            : nullptr;
+    if (icon) {
+      SDL_SetWindowIcon(state->window, icon);
+      SDL_FreeSurface(icon);
+    } else {
+      diagnostics_.warn("the window's icon " + options_.iconFile + " cannot be read (" +
+                        (why.empty() ? std::string(IMG_GetError()) : why) + ")");
+    }
+  }
   state_ = std::move(state);
+  if (options_.fullscreen) setFullscreen(true);
 }
 
 SdlWindow::~SdlWindow() {
@@ -247,12 +318,33 @@ Size SdlWindow::frameSize() const {
 }
 
 bool SdlWindow::isFullscreen() const {
-  return state_ && (SDL_GetWindowFlags(state_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return state_ && (state_->ownFullscreen || (SDL_GetWindowFlags(state_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
 }
 
 void SdlWindow::setFullscreen(bool fullscreen) {
-  if (!state_) return;
-  if (SDL_SetWindowFullscreen(state_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+  if (!state_ || fullscreen == isFullscreen()) return;
+  State& s = *state_;
+  SDL_Window* w = s.window;
+  if (s.ownFullscreen) {
+    SDL_SetWindowBordered(w, SDL_TRUE);
+    SDL_SetWindowSize(w, s.windowed.w, s.windowed.h);
+    SDL_SetWindowPosition(w, s.windowed.x, s.windowed.y);
+    s.ownFullscreen = false;
+    return;
+  }
+  if (fullscreen && !hasWindowManager(w)) {
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(w)), &screen) == 0) {
+      SDL_GetWindowPosition(w, &s.windowed.x, &s.windowed.y);
+      SDL_GetWindowSize(w, &s.windowed.w, &s.windowed.h);
+      SDL_SetWindowBordered(w, SDL_FALSE);
+      SDL_SetWindowPosition(w, screen.x, screen.y);
+      SDL_SetWindowSize(w, screen.w, screen.h);
+      s.ownFullscreen = true;
+      return;
+    }
+  }
+  if (SDL_SetWindowFullscreen(w, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     diagnostics_.warn(std::string("full screen could not be ") + (fullscreen ? "entered" : "left") + " (" +
                       SDL_GetError() + ")");
   }

@@ -4,7 +4,10 @@
 // the scene and presents it. The host decides what going to the background, coming
 // back and quitting mean, through call-backs. The frame keeps the pixel size it had at
 // launch, which the game's layout is computed from; if the window later changes size,
-// that frame is fitted into it, centred, and touches are mapped back the same way.
+// that frame is fitted into it, centred, and touches are mapped back the same way. A
+// frame narrower than the window (the host may give the director a portrait frame in a
+// wide window) has plain bars beside it in the draw list's clear colour: nothing the
+// scene draws past the frame's edges shows there.
 // Everything here runs on the thread that made the window.
 //
 // In the browser the page owns the loop: run() hands the frames to the page's animation
@@ -23,7 +26,11 @@ namespace zuka {
 
 struct WindowOptions {
   std::string title = "Zuka";
-  int width = 405;  // in window points; the frame may have more pixels on a dense screen
+  // The window's class on X11 and its app id on Wayland, which desktops match with the
+  // desktop entry (StartupWMClass) to show the game's name and icon.
+  std::string appId = "org.zuka.Zuka";
+  std::string iconFile;  // a picture for the window's icon; empty: none
+  int width = 405;       // in window points; the frame may have more pixels on a dense screen
   int height = 720;
   bool resizable = false;
   bool fullscreen = false;
@@ -77,6 +84,8 @@ class SdlWindow {
   void resetFrameCost() { frameCost_ = FrameCost{0, 0, 0, frameCost_.firstShownAtMs}; }
 
   bool isFullscreen() const;
+  // Enters or leaves full screen; leaving gives back the window's size and place from
+  // before, with a window manager or without one.
   void setFullscreen(bool fullscreen);
   bool isInBackground() const { return background_; }
 

@@ -164,6 +164,41 @@ TEST_F(SdlWindowTest, LifecycleEventsReachTheHostOnceEach) {
   EXPECT_EQ(frames, 2) << "the frame that quits does not step";
 }
 
+// A portrait frame in a wide window: the scene's pictures stop at the frame's edges and
+// the bars beside it are plain, however far the scene draws past them.
+TEST(SdlWindowFrameTest, BarsBesideANarrowFrameArePlain) {
+  testing::RecordingDiagnostics diagnostics;
+  WindowOptions wide;
+  wide.width = 1280;
+  wide.height = 720;
+  SdlWindow window(wide, diagnostics);
+  ASSERT_TRUE(window.isOpen());
+  Director director({405, 720});
+  director.setDesignResolution({405, 720}, ResolutionPolicy::FixedWidth);
+  auto scene = std::make_unique<Scene>();
+  auto* red = scene->addChild(std::make_unique<ColorLayer>(Color4B{255, 0, 0, 255}, Size{3000, 3000}));
+  red->setPosition(-1000, -1000);
+  director.runWithScene(std::move(scene));
+  window.runFrame(director, 1.0 / 60);
+
+  // The newest window of this process is this test's.
+  SDL_Window* shown = nullptr;
+  for (Uint32 id = 1; id < 1000; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) shown = w;
+  ASSERT_NE(shown, nullptr);
+  SDL_Renderer* r = SDL_GetRenderer(shown);
+  ASSERT_NE(r, nullptr);
+  auto pixel = [r](int x, int y) {
+    Uint32 argb = 0;
+    const SDL_Rect at{x, y, 1, 1};
+    SDL_RenderReadPixels(r, &at, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
+    return argb & 0xFFFFFF;
+  };
+  // The frame is 405 wide in the middle: x 437.5 to 842.5.
+  for (int x : {0, 200, 436, 844, 1279}) EXPECT_EQ(pixel(x, 360), 0x000000u) << x;
+  for (int x : {439, 640, 841}) EXPECT_EQ(pixel(x, 360), 0xFF0000u) << x;
+}
+
 TEST_F(SdlWindowTest, ALongFrameStepsAtMostAQuarterSecond) {
   ASSERT_TRUE(window.isOpen());
   window.runFrame(director, 5.0);
