@@ -226,12 +226,14 @@ int runHeadless(const Options& options, const std::string& assetFolder) {
   // up a frame later.
   TouchFeed feed(director);
   long long tapUpFrame = -1;
+  long long enterUpFrame = -1;
   Vec2 tapPoint;
   bool quit = false;
   for (long long f = 0; !quit; ++f) {
     const double now = static_cast<double>(f) * frame;
     if (now > until + 1e-9) break;
     if (f == tapUpFrame) feed.up(0, tapPoint);
+    if (f == enterUpFrame) director.releaseFocused();
     while (!quit && next < script->size() && (*script)[next].time <= now + 1e-9) {
       const ScriptCommand& c = (*script)[next++];
       using K = ScriptCommand::Kind;
@@ -247,7 +249,23 @@ int runHeadless(const Options& options, const std::string& assetFolder) {
         case K::Move: feed.move(c.finger, c.point); break;
         case K::Up: feed.up(c.finger, c.point); break;
         case K::Cancel: feed.cancel(c.finger); break;
-        case K::KeyBack: director.dispatchKeyReleased(Key::Back); break;
+        case K::Key:
+          switch (c.key) {
+            case ScriptKey::Back: director.dispatchKeyReleased(Key::Back); break;
+            case ScriptKey::Left: director.moveFocus(FocusMove::Left); break;
+            case ScriptKey::Right: director.moveFocus(FocusMove::Right); break;
+            case ScriptKey::Up: director.moveFocus(FocusMove::Up); break;
+            case ScriptKey::Down: director.moveFocus(FocusMove::Down); break;
+            case ScriptKey::Tab: director.moveFocus(FocusMove::Next); break;
+            case ScriptKey::ShiftTab: director.moveFocus(FocusMove::Previous); break;
+            case ScriptKey::Enter:
+              director.pressFocused();
+              enterUpFrame = f + 1;
+              break;
+          }
+          break;
+        case K::KeyDown: director.pressFocused(); break;
+        case K::KeyUp: director.releaseFocused(); break;
         case K::Background:
           // As a window that goes away: the fingers on it are cancelled first.
           feed.cancelAll();

@@ -49,7 +49,9 @@ const std::map<std::string_view, Shape>& commands() {
       {"move", {K::Move, 2, true}},
       {"up", {K::Up, 2, true}},
       {"cancel", {K::Cancel, 0, true}},
-      {"key", {K::KeyBack, 1}},
+      {"key", {K::Key, 1}},
+      {"keydown", {K::KeyDown, 1}},
+      {"keyup", {K::KeyUp, 1}},
       {"background", {K::Background, 0}},
       {"foreground", {K::Foreground, 0}},
       {"host", {K::Host, 1}},
@@ -75,6 +77,16 @@ bool isShotName(std::string_view name) {
     const auto c = static_cast<unsigned char>(ch);
     return c < 0x20 || c == 0x7f;
   });
+}
+
+const std::map<std::string_view, ScriptKey>& keyNames() {
+  static const std::map<std::string_view, ScriptKey> table = {
+      {"back", ScriptKey::Back},          {"left", ScriptKey::Left},
+      {"right", ScriptKey::Right},        {"up", ScriptKey::Up},
+      {"down", ScriptKey::Down},          {"tab", ScriptKey::Tab},
+      {"shift+tab", ScriptKey::ShiftTab}, {"enter", ScriptKey::Enter},
+  };
+  return table;
 }
 
 bool knownHostCallback(std::string_view name) {
@@ -156,7 +168,14 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std
     } else if (expected == 1) {
       c.argument = std::string(w[first]);
     }
-    if (c.kind == ScriptCommand::Kind::KeyBack && c.argument != "back") return fail("the only key is \"back\"");
+    if (c.kind == ScriptCommand::Kind::Key) {
+      const auto key = keyNames().find(c.argument);
+      if (key == keyNames().end()) return fail("key takes back, left, right, up, down, tab, shift+tab or enter");
+      c.key = key->second;
+    }
+    if ((c.kind == ScriptCommand::Kind::KeyDown || c.kind == ScriptCommand::Kind::KeyUp) && c.argument != "enter")
+      return fail("\"" + std::string(w[1]) + "\" takes enter, the only key held");
+    if (c.kind == ScriptCommand::Kind::KeyDown || c.kind == ScriptCommand::Kind::KeyUp) c.key = ScriptKey::Enter;
     if (c.kind == ScriptCommand::Kind::Host && !knownHostCallback(c.argument))
       return fail("host takes volumeOn, volumeOff or saveShareCallback");
     if (c.kind == ScriptCommand::Kind::Shot && !isShotName(c.argument))

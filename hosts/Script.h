@@ -12,12 +12,18 @@
 
 namespace zuka {
 
+// The keys a script may press: the back key, and the keyboard's focus keys.
+enum class ScriptKey { Back, Left, Right, Up, Down, Tab, ShiftTab, Enter };
+
 struct ScriptCommand {
-  enum class Kind { Tap, Down, Move, Up, Cancel, KeyBack, Background, Foreground, Host, Dump, Shot, Quit };
+  // Key: pressed and released (Enter: down, and up one frame later); KeyDown and KeyUp:
+  // Enter held down and let go, for holds.
+  enum class Kind { Tap, Down, Move, Up, Cancel, Key, KeyDown, KeyUp, Background, Foreground, Host, Dump, Shot, Quit };
   double time = 0;
   Kind kind = Kind::Dump;
   Vec2 point;
-  int finger = 0;        // down, move, up and cancel: which finger (0 when the line names none)
+  int finger = 0;  // down, move, up and cancel: which finger (0 when the line names none)
+  ScriptKey key = ScriptKey::Back;
   std::string argument;  // the host callback's name, or the snapshot's file
   int line = 0;
 };

@@ -34,6 +34,16 @@ bool TraceWriter::flush() {
   return failure_.empty();
 }
 
+namespace {
+void writeFocus(JsonWriter& w, const Scene& scene, const TouchTarget& target) {
+  w.field("screen", scene.name()).field("target", target.name).field("x", target.point.x).field("y", target.point.y);
+}
+}  // namespace
+
+void TraceWriter::focusChanged(const Scene& scene, const TouchTarget& target) {
+  event("focus", [&](JsonWriter& w) { writeFocus(w, scene, target); });
+}
+
 void writeStateFields(JsonWriter& w, const Director& director, const ProcessValues& values) {
   Scene* scene = director.runningScene();
   w.field("scene", scene ? scene->name() : std::string{});
@@ -42,6 +52,13 @@ void writeStateFields(JsonWriter& w, const Director& director, const ProcessValu
   if (Layer* screen = scene ? scene->screen() : nullptr; screen && !screen->stateKey().empty()) {
     w.key(screen->stateKey());
     screen->writeState(w);
+  }
+  // Only while the keyboard's focus ring is shown, so that a run by touch alone keeps
+  // its lines as they were.
+  if (const std::optional<TouchTarget> focus = director.focusedTarget(); focus && scene) {
+    w.key("focus").beginObject();
+    writeFocus(w, *scene, *focus);
+    w.endObject();
   }
 }
 

@@ -31,6 +31,7 @@ class TraceWriter : public testing::TraceSink, public DirectorObserver {
   void replaceRequested(const Scene& next, double fadeSeconds) override;
   void sceneRunning(const Scene& scene) override;
   void inputEnabledChanged(bool enabled) override;
+  void focusChanged(const Scene& scene, const TouchTarget& target) override;
 
  private:
   void failed();

@@ -56,6 +56,21 @@ TEST(ScriptTest, TouchesNameTheirFinger) {
   EXPECT_EQ((*s)[4].finger, 0);
 }
 
+TEST(ScriptTest, ReadsEveryKey) {
+  const char* text =
+      "1 key back\n1 key left\n1 key right\n1 key up\n1 key down\n1 key tab\n1 key shift+tab\n1 key enter\n"
+      "2 keydown enter\n3 keyup enter\n";
+  std::string error;
+  const auto s = parseScript(text, error);
+  ASSERT_TRUE(s) << error;
+  const ScriptKey keys[] = {ScriptKey::Back, ScriptKey::Left,     ScriptKey::Right, ScriptKey::Up,    ScriptKey::Down,
+                            ScriptKey::Tab,  ScriptKey::ShiftTab, ScriptKey::Enter, ScriptKey::Enter, ScriptKey::Enter};
+  ASSERT_EQ(s->size(), std::size(keys));
+  for (std::size_t i = 0; i < s->size(); ++i) EXPECT_EQ((*s)[i].key, keys[i]) << i;
+  EXPECT_EQ((*s)[8].kind, K::KeyDown);
+  EXPECT_EQ((*s)[9].kind, K::KeyUp);
+}
+
 TEST(ScriptTest, NamesTheFirstBadLine) {
   struct Case {
     std::string text;
@@ -68,7 +83,8 @@ TEST(ScriptTest, NamesTheFirstBadLine) {
       {"1 tap x 2", "line 1: the point is not two numbers"},
       {"2 dump\n1 dump", "line 2: the time goes back"},
       {"-1 dump", "line 1: "},
-      {"1 key home", "line 1: the only key is"},
+      {"1 key home", "line 1: key takes back, left"},
+      {"1 keydown left", "line 1: \"keydown\" takes enter"},
       {"1 host reboot", "line 1: host takes"},
       {"1", "line 1: a time with no command"},
       {"1 dump now", "line 1: \"dump\" takes 0"},

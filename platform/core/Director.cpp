@@ -40,6 +40,7 @@ Vec2 Director::worldToFrame(Vec2 world) const {
 void Director::setRunning(std::unique_ptr<Scene> scene) {
   running_ = std::move(scene);
   ++runningSerial_;
+  focus_.screenChanged();
   if (observer_) observer_->sceneRunning(*running_);
 }
 
@@ -78,6 +79,10 @@ void Director::step(double dt) {
     if (fadeElapsed_ + kTimeEpsilon >= fadeLength_) setRunning(std::move(incoming_));
   }
   applyPending();
+  if (focus_.isShown() && running_) {
+    const TouchTargets targets = focusTargets();
+    if (focus_.settle(targets)) focusMoved(targets);
+  }
 }
 
 double Director::secondsUntilNextCall() const {
@@ -91,6 +96,11 @@ void Director::setInputEnabled(bool enabled) {
 }
 
 void Director::dispatchTouches(TouchPhase phase, const Touches& touches) {
+  focus_.hide();
+  feedTouches(phase, touches);
+}
+
+void Director::feedTouches(TouchPhase phase, const Touches& touches) {
   constexpr std::size_t kLiftsKept = 32;
   if (observer_) observer_->touchesArriving(phase, touches);
   const bool open = inputEnabled_ && running_ && animating_;
@@ -119,6 +129,59 @@ void Director::dispatchTouches(TouchPhase phase, const Touches& touches) {
   }
   if (!stale.empty()) deliver(TouchPhase::Cancelled, stale);
   if (!delivered.empty()) deliver(phase, delivered);
+}
+
+TouchTargets Director::focusTargets() const {
+  TouchTargets targets;
+  Focus::targetsOf(running_ ? running_->screen() : nullptr, visible_, targets);
+  return targets;
+}
+
+void Director::focusMoved(const TouchTargets& targets) {
+  const TouchTarget* at = focus_.find(targets);
+  if (observer_ && at && running_) observer_->focusChanged(*running_, *at);
+}
+
+void Director::moveFocus(FocusMove move) {
+  if (!inputEnabled_ || !running_ || !animating_) return;
+  const TouchTargets targets = focusTargets();
+  const Focus::Outcome outcome = focus_.move(targets, move);
+  if (outcome.changed) focusMoved(targets);
+  if (outcome.drag) {
+    // A slider's step is a drag along it, as a finger would make it.
+    const auto [from, to] = *outcome.drag;
+    feedTouches(TouchPhase::Began, {{kFocusTouchId, from}});
+    feedTouches(TouchPhase::Moved, {{kFocusTouchId, to}});
+    feedTouches(TouchPhase::Ended, {{kFocusTouchId, to}});
+  }
+}
+
+void Director::pressFocused() {
+  if (pressing_ || !running_) return;
+  const TouchTargets targets = focusTargets();
+  if (!focus_.isShown()) {
+    if (inputEnabled_ && animating_ && focus_.reveal(targets)) focusMoved(targets);
+    return;
+  }
+  const TouchTarget* at = focus_.find(targets);
+  if (!at) return;
+  pressing_ = true;
+  pressedAt_ = at->point;
+  feedTouches(TouchPhase::Began, {{kFocusTouchId, pressedAt_}});
+}
+
+void Director::releaseFocused() {
+  if (!pressing_) return;
+  pressing_ = false;
+  // Where the key went down, as a finger held still would end.
+  feedTouches(TouchPhase::Ended, {{kFocusTouchId, pressedAt_}});
+}
+
+std::optional<TouchTarget> Director::focusedTarget() const {
+  if (!focus_.isShown()) return std::nullopt;
+  const TouchTargets targets = focusTargets();
+  if (const TouchTarget* at = focus_.find(targets)) return *at;
+  return std::nullopt;
 }
 
 void Director::deliver(TouchPhase phase, const Touches& touches) {
@@ -154,6 +217,9 @@ void Director::buildDrawList(DrawList& list) const {
     }
   }
   if (shown) appendDrawList(*shown, list, AffineTransform::identity(), 255);
+  // The ring belongs to the screen that takes the keys; during a fade it is not drawn.
+  if (!incoming_ && focus_.isShown())
+    if (const std::optional<TouchTarget> at = focusedTarget()) Focus::drawRing(*at, list);
   if (cover > 0) {
     const Color4B black{0, 0, 0, static_cast<std::uint8_t>(std::lround(cover * 255))};
     DrawQuad q;

@@ -14,10 +14,12 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/DrawList.h"
+#include "platform/core/Focus.h"
 #include "platform/core/Input.h"
 #include "platform/core/Scene.h"
 
@@ -38,6 +40,8 @@ class DirectorObserver {
   virtual void inputEnabledChanged(bool enabled) = 0;
   // Touches as a host hands them over, before the input switch or any scene has a say.
   virtual void touchesArriving(TouchPhase, const Touches&) {}
+  // The keyboard focus appeared or went to another element of the running screen.
+  virtual void focusChanged(const Scene& /*scene*/, const TouchTarget& /*target*/) {}
 };
 
 class Director {
@@ -80,11 +84,13 @@ class Director {
   void startAnimation() { animating_ = true; }
   bool isAnimating() const { return animating_; }
 
-  // The global input switch: off, no key, no new touch and no move reaches any handler;
-  // only the ends of touches already held are still delivered (see above).
+  // The global input switch: off, no key, no new touch and no move reaches any handler,
+  // and the focus does not move; only the ends of touches already held are still
+  // delivered (see above).
   void setInputEnabled(bool enabled);
   bool isInputEnabled() const { return inputEnabled_; }
-  // A touch with an id that is already down begins anew: the old one is cancelled first.
+  // Touches from the mouse or a finger; they also hide the focus ring. A touch with an id
+  // that is already down begins anew: the old one is cancelled first.
   void dispatchTouches(TouchPhase phase, const Touches& touches);
   // The serial of the touch now down with engine id `id`, 0 when none is. Ids are reused
   // by later touches; a serial names one touch for good.
@@ -93,6 +99,18 @@ class Director {
   // false while it is down, after a cancel, and for serial 0.
   bool touchLifted(std::uint64_t serial) const;
   void dispatchKeyReleased(Key key);
+
+  // Keyboard and gamepad play (see Focus). A move of the focus: arrows, Tab, a D-pad.
+  void moveFocus(FocusMove move);
+  // Enter, Space or a gamepad's A, pressed and released: a touch at the focused
+  // element's point, fed like a finger's (so the input switch and every screen's rules
+  // apply), held while the key is. While the ring is hidden a press only shows it.
+  void pressFocused();
+  void releaseFocused();
+  // The running screen's focused element while the ring is shown, or nothing.
+  std::optional<TouchTarget> focusedTarget() const;
+  // The touch id of the focus's presses.
+  static constexpr int kFocusTouchId = 1000;
 
   void buildDrawList(DrawList& list) const;
 
@@ -110,6 +128,10 @@ class Director {
     std::uint64_t holder = 0;  // the running serial of the scene that saw it begin; 0: none did
   };
   void deliver(TouchPhase phase, const Touches& touches);
+  // dispatchTouches without hiding the ring: the focus's own presses come this way.
+  void feedTouches(TouchPhase phase, const Touches& touches);
+  TouchTargets focusTargets() const;
+  void focusMoved(const TouchTargets& targets);
 
   Size frame_;
   Size design_;
@@ -136,6 +158,9 @@ class Director {
   // The serials of the last touches lifted, for touchLifted(); a hold asks about its own
   // finger within a second, long before it would drop out.
   std::deque<std::uint64_t> lifted_;
+  Focus focus_;
+  bool pressing_ = false;  // the focus's key is down
+  Vec2 pressedAt_;
 };
 
 }  // namespace zuka

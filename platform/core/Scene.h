@@ -10,6 +10,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scheduler.h"
+#include "platform/core/TouchTarget.h"
 
 namespace zuka {
 
@@ -35,6 +36,11 @@ class Layer : public Node {
   // Registers this layer with its scene; call once the layer is in the scene.
   void enableTouches();
   void enableKeys();
+
+  // What a player may touch on this screen now, in its reading order (TouchTarget): the
+  // keyboard focus moves among these. Asked for often, even every frame; it must not
+  // change the screen. Only shown elements belong in it.
+  virtual void touchTargets(TouchTargets& /*out*/) const {}
 
   // The screen's own fields for the headless runner's `dump`; `key` names the object
   // they go under (empty: the screen has nothing to show).

@@ -92,8 +92,16 @@ struct SdlWindow::State {
   // The mouse (while its left button is down) and each finger of a touch screen, on
   // their way to the director; made with the first frame's director.
   std::optional<TouchFeed> feed;
+  // Open gamepads, and where each one's left stick leans (-1, 0, 1 on x and y).
+  struct Pad {
+    SDL_GameController* controller;
+    SDL_JoystickID id;
+    int leanX = 0, leanY = 0;
+  };
+  std::vector<Pad> pads;
 
   ~State() {
+    for (const Pad& p : pads) SDL_GameControllerClose(p.controller);
     if (target) SDL_DestroyTexture(target);
     renderer.reset();
     if (window) SDL_DestroyWindow(window);
@@ -248,6 +256,9 @@ SdlWindow::SdlWindow(WindowOptions options, Diagnostics& diagnostics)
     return;
   }
   videoReady_ = true;
+  // Gamepads are a help, not a need: without them the keys and the mouse still play.
+  gamepadsReady_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!gamepadsReady_) diagnostics_.warn(std::string("gamepads cannot be used (") + SDL_GetError() + ")");
   auto state = std::make_unique<State>();
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -309,6 +320,7 @@ SdlWindow::~SdlWindow() {
   }
 #endif
   state_.reset();
+  if (gamepadsReady_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -401,14 +413,42 @@ void SdlWindow::handleEvents(Director& director) {
         break;
       }
       case SDL_KEYDOWN:
-        if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) setFullscreen(!isFullscreen());
-        break;
-      case SDL_KEYUP:
-        if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE ||
-            e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
-          director.dispatchKeyReleased(Key::Back);
+        switch (e.key.keysym.scancode) {
+          case SDL_SCANCODE_F11:
+            if (!e.key.repeat) setFullscreen(!isFullscreen());
+            break;
+          // A held arrow repeats, as it does in any list.
+          case SDL_SCANCODE_LEFT: director.moveFocus(FocusMove::Left); break;
+          case SDL_SCANCODE_RIGHT: director.moveFocus(FocusMove::Right); break;
+          case SDL_SCANCODE_UP: director.moveFocus(FocusMove::Up); break;
+          case SDL_SCANCODE_DOWN: director.moveFocus(FocusMove::Down); break;
+          case SDL_SCANCODE_TAB:
+            director.moveFocus((e.key.keysym.mod & KMOD_SHIFT) ? FocusMove::Previous : FocusMove::Next);
+            break;
+          case SDL_SCANCODE_RETURN:
+          case SDL_SCANCODE_KP_ENTER:
+          case SDL_SCANCODE_SPACE:
+            if (!e.key.repeat) director.pressFocused();
+            break;
+          default: break;
         }
         break;
+      case SDL_KEYUP:
+        switch (e.key.keysym.scancode) {
+          case SDL_SCANCODE_ESCAPE:
+          case SDL_SCANCODE_BACKSPACE:
+          case SDL_SCANCODE_AC_BACK: director.dispatchKeyReleased(Key::Back); break;
+          case SDL_SCANCODE_RETURN:
+          case SDL_SCANCODE_KP_ENTER:
+          case SDL_SCANCODE_SPACE: director.releaseFocused(); break;
+          default: break;
+        }
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+      case SDL_CONTROLLERDEVICEREMOVED:
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+      case SDL_CONTROLLERAXISMOTION: handleGamepad(director, e); break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground(director);
         if (e.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
@@ -424,6 +464,63 @@ void SdlWindow::handleEvents(Director& director) {
       case SDL_APP_DIDENTERFOREGROUND: enterForeground(); break;
       default: break;
     }
+  }
+}
+
+void SdlWindow::handleGamepad(Director& director, const SDL_Event& e) {
+  std::vector<State::Pad>& pads = state_->pads;
+  switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      // For a pad plugged in before the window opened too: SDL reports it once here.
+      if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+        if (std::none_of(pads.begin(), pads.end(), [id](const State::Pad& p) { return p.id == id; }))
+          pads.push_back({c, id});
+        else
+          SDL_GameControllerClose(c);
+      }
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      std::erase_if(pads, [&](const State::Pad& p) {
+        if (p.id != e.cdevice.which) return false;
+        SDL_GameControllerClose(p.controller);
+        return true;
+      });
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      switch (e.cbutton.button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: director.moveFocus(FocusMove::Left); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: director.moveFocus(FocusMove::Right); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: director.moveFocus(FocusMove::Up); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: director.moveFocus(FocusMove::Down); break;
+        case SDL_CONTROLLER_BUTTON_A: director.pressFocused(); break;
+        default: break;
+      }
+      break;
+    case SDL_CONTROLLERBUTTONUP:
+      if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) director.releaseFocused();
+      if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) director.dispatchKeyReleased(Key::Back);
+      break;
+    case SDL_CONTROLLERAXISMOTION: {
+      if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) break;
+      auto pad = std::find_if(pads.begin(), pads.end(), [&](const State::Pad& p) { return p.id == e.caxis.which; });
+      State::Pad none{nullptr, e.caxis.which};
+      State::Pad& p = pad != pads.end() ? *pad : none;
+      const bool x = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+      int& lean = x ? p.leanX : p.leanY;
+      // A push past half way is one move; the stick must come most of the way back
+      // before it counts again, so that a wobbling stick does not move twice.
+      const int value = e.caxis.value;
+      const int now = value > 16000 ? 1 : value < -16000 ? -1 : std::abs(value) < 8000 ? 0 : lean;
+      if (now != 0 && now != lean) {
+        // The stick's y grows downwards.
+        director.moveFocus(x ? (now > 0 ? FocusMove::Right : FocusMove::Left)
+                             : (now > 0 ? FocusMove::Down : FocusMove::Up));
+      }
+      lean = now;
+      break;
+    }
+    default: break;
   }
 }
 

@@ -8,6 +8,10 @@
 // frame narrower than the window (the host may give the director a portrait frame in a
 // wide window) has plain bars beside it in the draw list's clear colour: nothing the
 // scene draws past the frame's edges shows there.
+// Keys and gamepads (through SDL's game-controller API, plugged in before or during
+// play) move and press the director's focus: arrows, Tab and Shift+Tab, a D-pad and the
+// left stick move it; Enter, Space and a gamepad's A press it, held while they are;
+// Escape, Backspace, the Android back key and a gamepad's B are the back key.
 // Everything here runs on the thread that made the window.
 //
 // In the browser the page owns the loop: run() hands the frames to the page's animation
@@ -16,6 +20,8 @@
 // page says so (a hidden page gets no frames to notice it in).
 
 #include <functional>
+
+union SDL_Event;
 #include <memory>
 #include <string>
 
@@ -93,6 +99,7 @@ class SdlWindow {
   struct State;
   friend struct BrowserLoop;
   void handleEvents(Director& director);
+  void handleGamepad(Director& director, const SDL_Event& e);
   void enterBackground(Director& director);
   void enterForeground();
 
@@ -101,6 +108,7 @@ class SdlWindow {
   WindowCallbacks callbacks_;
   std::unique_ptr<State> state_;  // null when the window could not be opened
   bool videoReady_ = false;
+  bool gamepadsReady_ = false;
   bool quitting_ = false;
   bool background_ = false;
   bool browserLoopSet_ = false;          // the page's frames call this window

@@ -24,7 +24,20 @@ std::ostream& operator<<(std::ostream& os, const Seen& s) {
 }
 
 struct Recorder : Layer {
-  Recorder() : Layer({810, 1440}) {}
+  Recorder() : Layer({810, 1440}) {
+    for (const Vec2 at : {Vec2{200, 700}, Vec2{600, 700}}) {
+      Node* n = addChild(std::make_unique<Node>());
+      n->setContentSize({100, 100});
+      n->setPosition(at);
+      buttons.push_back(n);
+    }
+  }
+  // Two buttons side by side for the focus.
+  void touchTargets(TouchTargets& out) const override {
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+      out.push_back({"b" + std::to_string(i), buttons[i], buttons[i]->position(), true, std::nullopt});
+  }
+  std::vector<Node*> buttons;
   void onTouchesBegan(const Touches& t) override { record(TouchPhase::Began, t); }
   void onTouchesMoved(const Touches& t) override { record(TouchPhase::Moved, t); }
   void onTouchesEnded(const Touches& t) override { record(TouchPhase::Ended, t); }
@@ -65,6 +78,29 @@ void pushKeyUp(SDL_Scancode code) {
   SDL_Event e{};
   e.type = SDL_KEYUP;
   e.key.keysym.scancode = code;
+  SDL_PushEvent(&e);
+}
+
+void pushKey(Uint32 type, SDL_Scancode code, Uint16 mod = KMOD_NONE) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.scancode = code;
+  e.key.keysym.mod = mod;
+  SDL_PushEvent(&e);
+}
+
+void pushPadButton(Uint32 type, Uint8 button) {
+  SDL_Event e{};
+  e.type = type;
+  e.cbutton.button = button;
+  SDL_PushEvent(&e);
+}
+
+void pushStick(Uint8 axis, Sint16 value) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.axis = axis;
+  e.caxis.value = value;
   SDL_PushEvent(&e);
 }
 
@@ -137,6 +173,49 @@ TEST_F(SdlWindowTest, BackKeysAreReleasedAsBack) {
   }
   window.runFrame(director, 1.0 / 60);
   EXPECT_EQ(layer->keys, (std::vector<Key>{Key::Back, Key::Back, Key::Back}));
+}
+
+// Keys and a gamepad move the focus and press it; a press is a touch held as long as
+// the key or button, and a gamepad's B is the back key.
+TEST_F(SdlWindowTest, KeysAndGamepadsMoveAndPressTheFocus) {
+  ASSERT_TRUE(window.isOpen());
+  auto focused = [&] { return director.focusedTarget() ? director.focusedTarget()->name : "-"; };
+  pushKey(SDL_KEYDOWN, SDL_SCANCODE_RIGHT);  // shows the focus
+  pushKey(SDL_KEYDOWN, SDL_SCANCODE_RIGHT);
+  window.runFrame(director, 1.0 / 60);
+  EXPECT_EQ(focused(), "b1");
+  pushKey(SDL_KEYDOWN, SDL_SCANCODE_TAB, KMOD_LSHIFT);
+  window.runFrame(director, 1.0 / 60);
+  EXPECT_EQ(focused(), "b0");
+  pushPadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  window.runFrame(director, 1.0 / 60);
+  EXPECT_EQ(focused(), "b1");
+  // The stick moves once per push past half way, and again only once it has come back.
+  pushStick(SDL_CONTROLLER_AXIS_LEFTX, -20000);
+  pushStick(SDL_CONTROLLER_AXIS_LEFTX, -30000);
+  pushStick(SDL_CONTROLLER_AXIS_LEFTX, -12000);
+  window.runFrame(director, 1.0 / 60);
+  EXPECT_EQ(focused(), "b0");
+  pushStick(SDL_CONTROLLER_AXIS_LEFTX, 0);
+  pushStick(SDL_CONTROLLER_AXIS_LEFTX, 20000);
+  window.runFrame(director, 1.0 / 60);
+  EXPECT_EQ(focused(), "b1");
+
+  pushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
+  pushKey(SDL_KEYUP, SDL_SCANCODE_RETURN);
+  pushPadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);
+  pushPadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A);
+  pushPadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B);
+  window.runFrame(director, 1.0 / 60);
+  const Seen down{TouchPhase::Began, Director::kFocusTouchId, {600, 700}};
+  const Seen up{TouchPhase::Ended, Director::kFocusTouchId, {600, 700}};
+  EXPECT_EQ(layer->seen, (std::vector<Seen>{down, up, down, up}));
+  EXPECT_EQ(layer->keys, (std::vector<Key>{Key::Back}));
+
+  // The mouse hides the ring.
+  pushMouse(SDL_MOUSEBUTTONDOWN, 100, 200);
+  window.runFrame(director, 1.0 / 60);
+  EXPECT_EQ(focused(), "-");
 }
 
 TEST_F(SdlWindowTest, LifecycleEventsReachTheHostOnceEach) {

@@ -1,0 +1,41 @@
+#pragma once
+// What a screen lets a player touch, as the engine's keyboard and gamepad focus sees it
+// (and anything else that plays by touch may: a demo, a test). A screen lists its
+// elements through Layer::touchTargets, in its reading order; each has a name that
+// stays the same for as long as the element does ("card 7", "back", "pairs 6"), the
+// world point a tap on it touches, and whether a tap there would do anything now. The
+// list is made when asked for; the nodes it points to belong to the screen.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+
+namespace zuka {
+
+class Node;
+
+struct TouchTarget {
+  std::string name;
+  // The element's node: the focus ring goes around its box in world space.
+  const Node* node = nullptr;
+  // The world point a tap on the element touches (its centre, or a slider's knob).
+  Vec2 point;
+  // False while the element is shown but a tap would do nothing (a card face up, the
+  // language already chosen): the focus may stay on it, but never moves onto it.
+  bool enabled = true;
+  // A slider: dragging from `start` (value 0) to `end` (value `maximum`) sets `value`.
+  struct Track {
+    Vec2 start, end;
+    int value = 0;
+    int maximum = 1;
+    // The world point of `v` along the track.
+    Vec2 pointOf(int v) const { return start + (end - start) * (static_cast<float>(v) / static_cast<float>(maximum)); }
+  };
+  std::optional<Track> track;
+};
+
+using TouchTargets = std::vector<TouchTarget>;
+
+}  // namespace zuka
