@@ -198,6 +198,25 @@ void GameScene::goToLevel(float) {
   ctx_.director.replaceScene(ctx_.screens.mainMenu(), 0.8);
 }
 
+void GameScene::touchTargets(TouchTargets& out) const {
+  for (std::size_t i = 0; i < board_.cardsTab.size(); ++i) {
+    const cardTab_struct& c = board_.cardsTab[i];
+    if (!c.cardBack) continue;
+    TouchTarget t = targetAt("card " + std::to_string(i), *c.cardBack, c.showed == 0 && !isGiftStarActive_);
+    // The whole card, whichever side is up and however far it has turned.
+    const Size whole = c.cardBack->contentSize();
+    const Vec2 at = c.cardBack->position();
+    const Vec2 half{0.5f * whole.width * board_.cardScale, 0.5f * whole.height * board_.cardScale};
+    const Vec2 low = gameLayer_->convertToWorldSpace(at - half), high = gameLayer_->convertToWorldSpace(at + half);
+    t.box = {low.x, low.y, high.x - low.x, high.y - low.y};
+    out.push_back(t);
+  }
+  if (giftStar_ && isGiftStarActive_ && giftStarRestPosition_ != Vec2{} &&
+      giftStar_->position() == giftStarRestPosition_)
+    out.push_back(targetAt("star", *giftStar_));
+  out.push_back(targetAt("back", *backButton_, !leaving_));
+}
+
 void GameScene::writeState(JsonWriter& w) const {
   w.beginObject();
   w.key("cards").beginArray();

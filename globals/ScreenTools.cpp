@@ -14,6 +14,16 @@ Sprite* addPicture(Node& parent, Assets& assets, const std::string& file, int zO
   return sprite;
 }
 
+TouchTarget targetAt(std::string name, const Node& node, bool enabled) {
+  const Size s = node.contentSize();
+  return {std::move(name),
+          &node,
+          transformRect({0, 0, s.width, s.height}, node.nodeToWorldTransform()),
+          node.convertToWorldSpace({s.width * 0.5f, s.height * 0.5f}),
+          enabled,
+          std::nullopt};
+}
+
 void popButton(Node& button, Audio& audio) {
   if (button.numberOfRunningActions() > 0) return;
   audio.playEffect("common_menu_click.mp3");

@@ -8,12 +8,16 @@
 #include "platform/core/Director.h"
 #include "platform/core/Services.h"
 #include "platform/core/Sprite.h"
+#include "platform/core/TouchTarget.h"
 
 namespace zuka {
 
 // A sprite of picture `file` added to `parent`, named after the file (also when the
 // picture is missing and a placeholder stands in).
 Sprite* addPicture(Node& parent, Assets& assets, const std::string& file, int zOrder = 0);
+
+// A touch target for `node`, touched at the centre of its picture.
+TouchTarget targetAt(std::string name, const Node& node, bool enabled = true);
 
 // A button's press: the menu click and a short grow to 1.1 times and back; nothing if
 // the button is still moving from an earlier one.

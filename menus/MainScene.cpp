@@ -276,6 +276,22 @@ void MainScene::setToucheOff(float delay) {
 
 void MainScene::setToucheOn(float) { ctx_.director.setInputEnabled(true); }
 
+void MainScene::touchTargets(TouchTargets& out) const {
+  if (rateusShown()) {
+    out.push_back(targetAt("rate", *rateusButton_));
+    out.push_back(targetAt("close", *rateusCloseButton_));
+    return;
+  }
+  const bool open = !isLeaving_;
+  if (enterPlayButton_->isVisible()) out.push_back(targetAt("start", *enterPlayButton_, open));
+  for (const pairsButtons_struct& b : pairsButtons_)
+    out.push_back(targetAt("pairs " + std::to_string(b.pairsNumber), *b.button, open));
+  for (const themesButtonsSpriteTitles_struct& b : themesButtons_)
+    out.push_back(targetAt("theme " + std::to_string(b.themeNumber), *b.button, open));
+  out.push_back(targetAt("play", *playButton_, open));
+  out.push_back(targetAt("settings", *settingsButton_, open));
+}
+
 void MainScene::writeState(JsonWriter& w) const {
   w.beginObject()
       .field("currentPairsNumber", ctx_.values.currentPairsNumber)

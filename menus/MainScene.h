@@ -109,6 +109,11 @@ class MainScene : public Layer {
   // Cancels the gate and hides it; safe when nothing runs.
   void holdForTwoSecondsStuffStop();
 
+  // The rate-us popup's "rate" and "close" while it is shown; otherwise the intro's big
+  // "start" button while it is there, the strips' places ("pairs N", "theme K"), "play"
+  // and "settings". All are disabled once the menu is leaving.
+  void touchTargets(TouchTargets& out) const override;
+
   std::string stateKey() const override { return "menu"; }
   void writeState(JsonWriter& w) const override;
 

@@ -309,6 +309,26 @@ void SettingScene::onTouchesEnded(const Touches&) {
   if (holdTarget_ != 0) holdForTwoSecondsStuffStop();
 }
 
+void SettingScene::touchTargets(TouchTargets& out) const {
+  const bool open = !isLeaving_;
+  for (const auto& [name, slider] :
+       {std::pair{"slider music", musicSlider_}, std::pair{"slider sound", soundSlider_}}) {
+    const Size s = slider->contentSize();
+    TouchTarget::Track track{slider->convertToWorldSpace({0, s.height * 0.5f}),
+                             slider->convertToWorldSpace({s.width, s.height * 0.5f}), slider->value(),
+                             slider->maxValue()};
+    TouchTarget t = targetAt(name, *slider, open);
+    t.point = track.pointOf(track.value);
+    t.track = track;
+    out.push_back(t);
+  }
+  for (const auto& [name, button] : {std::pair{"polish", polishButton_}, std::pair{"english", englishButton_}})
+    out.push_back(targetAt(name, *button, open && button->childByTag(kOverlayTag)->isVisible()));
+  out.push_back(targetAt("privacy", *privacyButton_, open));
+  out.push_back(targetAt("store", *storeLink_, open));
+  out.push_back(targetAt("back", *backButton_, open));
+}
+
 void SettingScene::writeState(JsonWriter& w) const {
   auto shown = [](const Sprite* button, int tag) { return button->childByTag(tag)->isVisible(); };
   w.beginObject()

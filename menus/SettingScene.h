@@ -68,6 +68,11 @@ class SettingScene : public Layer {
   // The gate has filled: leaves for the page holdTarget names.
   void holdForTwoSecondsStuffComplte();
 
+  // Top to bottom, with the way back last: "slider music", "slider sound" (each
+  // stepped along its track), "polish" and "english" (the chosen one disabled),
+  // "privacy", "store", "back". All are disabled once the screen is leaving.
+  void touchTargets(TouchTargets& out) const override;
+
   std::string stateKey() const override { return "settings"; }
   void writeState(JsonWriter& w) const override;
 

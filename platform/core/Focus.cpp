@@ -63,11 +63,6 @@ const TouchTarget* nextInOrder(const TouchTargets& targets, const TouchTarget& f
   return nullptr;
 }
 
-Rect worldBox(const Node& node) {
-  const Size s = node.contentSize();
-  return transformRect({0, 0, s.width, s.height}, node.nodeToWorldTransform());
-}
-
 // A rounded rectangle's outline, `thickness` wide inwards from `outer`, as quads.
 void roundedBand(DrawList& list, Rect outer, float radius, float thickness, Color4B colour) {
   constexpr int kArcSteps = 6;
@@ -106,8 +101,7 @@ void Focus::targetsOf(const Layer* screen, Size visible, TouchTargets& out) {
   screen->touchTargets(out);
   std::erase_if(out, [visible](const TouchTarget& t) {
     if (!t.node || !t.node->isShownInTree()) return true;
-    const Rect box = worldBox(*t.node);
-    if (box.size.width <= 0 || box.size.height <= 0) return true;
+    if (t.box.size.width <= 0 || t.box.size.height <= 0) return true;
     return !Rect{0, 0, visible.width, visible.height}.containsPoint(t.point);
   });
 }
@@ -178,11 +172,10 @@ bool Focus::settle(const TouchTargets& targets) {
 }
 
 void Focus::drawRing(const TouchTarget& target, DrawList& list) {
-  if (!target.node) return;
   // A dark edge, a bright band and a white inner line: one of the three stands out on
   // any backdrop, pale, white, dark or coloured.
   constexpr float kGap = 5, kRadius = 18;
-  const Rect box = worldBox(*target.node);
+  const Rect& box = target.box;
   const Rect outer{box.minX() - kGap - 10, box.minY() - kGap - 10, box.size.width + 2 * (kGap + 10),
                    box.size.height + 2 * (kGap + 10)};
   roundedBand(list, outer, kRadius + 10, 10, {26, 35, 126, 255});

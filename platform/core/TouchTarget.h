@@ -18,8 +18,11 @@ class Node;
 
 struct TouchTarget {
   std::string name;
-  // The element's node: the focus ring goes around its box in world space.
+  // The element's node; a target whose node is hidden is not on the screen.
   const Node* node = nullptr;
+  // The element's box in world space, which the focus ring goes around: usually its
+  // node's, but a card keeps its whole size while it turns.
+  Rect box;
   // The world point a tap on the element touches (its centre, or a slider's knob).
   Vec2 point;
   // False while the element is shown but a tap would do nothing (a card face up, the

@@ -26,7 +26,8 @@ struct Panel : Layer {
   }
   void touchTargets(TouchTargets& out) const override {
     for (const Button& b : buttons) {
-      TouchTarget t{b.name, b.node, b.node->position(), b.enabled, std::nullopt};
+      const Vec2 at = b.node->position();
+      TouchTarget t{b.name, b.node, {at.x - 30, at.y - 30, 60, 60}, at, b.enabled, std::nullopt};
       if (b.name == "slider") t.track = TouchTarget::Track{{100, 100}, {500, 100}, sliderValue, 8};
       out.push_back(t);
     }

@@ -35,7 +35,8 @@ struct Recorder : Layer {
   // Two buttons side by side for the focus.
   void touchTargets(TouchTargets& out) const override {
     for (std::size_t i = 0; i < buttons.size(); ++i)
-      out.push_back({"b" + std::to_string(i), buttons[i], buttons[i]->position(), true, std::nullopt});
+      out.push_back(
+          {"b" + std::to_string(i), buttons[i], {0, 0, 100, 100}, buttons[i]->position(), true, std::nullopt});
   }
   std::vector<Node*> buttons;
   void onTouchesBegan(const Touches& t) override { record(TouchPhase::Began, t); }
