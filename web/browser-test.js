@@ -6,7 +6,8 @@
 // browser's back gesture are the back key; a link held behind the parental gate opens
 // its page in a new tab; the chosen language survives a reload; once loaded, the page
 // opens again with no network; a phone played by touch and a wide window get their
-// frames; and the browser's console shows no error and the game no warning. What is on
+// frames; a board is played by the keyboard alone; and the browser's console shows no
+// error and the game no warning. What is on
 // the screen is checked by the pixels of screenshots; where things are comes from the
 // page's debug hooks (zukaState, zukaFramePoint).
 //
@@ -601,6 +602,54 @@ async function run(o) {
       'a 1280x720 window shows a 405x720 frame in its middle, black beside it'
     );
     await wide.close();
+
+    // A board by keyboard alone, from the tap-to-start button (Enter presses it) to the
+    // last pair: Tab walks the focus over the cards still face down, Enter turns one.
+    const keys = await browser.newContext({ viewport: { width: 405, height: 720 }, deviceScaleFactor: 1 });
+    page = await openGame(keys, `${address}?pairs=4&theme=2`, problems);
+    game = new Game(page, o.shots, 'keys');
+    await game.ready();
+    await page.focus('#start');
+    await page.keyboard.press('Enter');
+    const dealt = await waitFor('a board opened by Enter', 20, async () => {
+      const s = await game.state();
+      return aBoard(s) && s;
+    });
+    const numbers = dealt.game.cards.map((c) => c.cardNumber);
+    const focusOn = async (target) => {
+      for (let presses = 0; presses < 12; ++presses) {
+        const s = await game.state();
+        if (s.focus && s.focus.target === target) return;
+        await page.keyboard.press('Tab');
+        await waitFor('the focus moving', 5, async () => {
+          const t = await game.state();
+          return t.focus && (!s.focus || t.focus.target !== s.focus.target);
+        });
+      }
+      throw new Error(`Tab did not bring the focus to ${target}`);
+    };
+    const turned = new Set();
+    for (let first = 0; first < numbers.length; ++first) {
+      if (turned.has(first)) continue;
+      const second = numbers.findIndex((n, i) => i !== first && n === numbers[first]);
+      for (const card of [first, second]) {
+        await focusOn(`card ${card}`);
+        await page.keyboard.press('Enter');
+        await waitFor(`card ${card} turned by Enter`, 10, async () => (await game.state()).game.cards[card].showed === 1);
+        turned.add(card);
+        await sleep(250);  // the board drops a second touch within 190 ms
+      }
+    }
+    await game.colours('keys-board', [[320, 568]]);
+    const done = await waitFor('the board played by keys', 10, async () => {
+      const s = await game.state();
+      return s.game.isLevelFinished && s;
+    });
+    check(
+      done.game.pairsFound === 4 && done.game.movesNumber === 4 && done.focus.screen === 'GameScene',
+      'a 4-pair board is played to its end by the keyboard alone (Enter on the start button, Tab and Enter)'
+    );
+    await keys.close();
 
     check(problems.length === 0, `no error in the console${problems.length ? ':\n  ' + problems.join('\n  ') : ''}`);
   } catch (e) {
