@@ -66,9 +66,9 @@ class GameScene : public Layer {
   // A touch while the gift star is active: it flies away when touched at rest.
   void giftStarTouched(Vec2 point);
 
-  // The face-down cards as "card N" (N its place in the deck, in reading order), the gift
-  // star as "star" while a touch would make it fly, and "back". Cards are disabled while
-  // face up and while the gift star has the touches.
+  // Every card as "card N" (N its place in the deck, which is the reading order), the
+  // gift star as "star" while a touch would make it fly, and "back". A card is disabled
+  // while face up and while the gift star has the touches.
   void touchTargets(TouchTargets& out) const override;
 
   std::string stateKey() const override { return "game"; }
