@@ -14,6 +14,13 @@ Sprite* addPicture(Node& parent, Assets& assets, const std::string& file, int zO
   return sprite;
 }
 
+Sprite* addPicture(Node& parent, Assets& assets, const std::string& file, Vec2 at, float scale, int zOrder) {
+  Sprite* sprite = addPicture(parent, assets, file, zOrder);
+  sprite->setScale(scale);
+  sprite->setPosition(at);
+  return sprite;
+}
+
 TouchTarget targetAt(std::string name, const Node& node, bool enabled) {
   const Size s = node.contentSize();
   return {std::move(name),

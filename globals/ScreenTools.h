@@ -15,6 +15,9 @@ namespace zuka {
 // A sprite of picture `file` added to `parent`, named after the file (also when the
 // picture is missing and a placeholder stands in).
 Sprite* addPicture(Node& parent, Assets& assets, const std::string& file, int zOrder = 0);
+// The same, at `at` in `parent`'s space and drawn at `scale` on both axes: one element of
+// a screen as its table of elements gives it.
+Sprite* addPicture(Node& parent, Assets& assets, const std::string& file, Vec2 at, float scale = 1, int zOrder = 0);
 
 // A touch target for `node`, touched at the centre of its picture.
 TouchTarget targetAt(std::string name, const Node& node, bool enabled = true);

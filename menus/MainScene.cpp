@@ -1,5 +1,6 @@
 #include "menus/MainScene.h"
 
+#include "cards/Theme.h"
 #include "globals/AudioLevels.h"
 #include "globals/ScreenTools.h"
 #include "platform/core/Action.h"
@@ -11,44 +12,18 @@ namespace {
 constexpr const char* kMenuBackground = "tlo_menu_b_krecone.png";
 constexpr const char* kClickSound = "common_menu_click.mp3";
 constexpr const char* kMenuMusic = "blues_tovimek2long.mp3";
-constexpr float kStripWidth = 138;
-constexpr float kStripHeight = 1136;
-// The strips' inner bars start a quarter of the design's height up, where the frames are.
-constexpr float kChoiceY = 0.25f * 1136;
-constexpr Color4B kStripColour{254, 255, 255, 255};
 
-// A strip: its outer bar with a tall backing layer behind it, so that no gap shows when
-// the inner bar scrolls.
-Node* addStrip(Node& parent, float x) {
-  auto* bar = parent.addChild(std::make_unique<ColorLayer>(kStripColour, Size{kStripWidth, kStripHeight}));
-  bar->setIgnoreAnchorForPosition(false);
-  bar->setAnchorPoint({0.5f, 0});
-  bar->setPosition(x, 0);
-  auto* backing = bar->addChild(std::make_unique<ColorLayer>(kStripColour, Size{kStripWidth, 2 * kStripHeight}), -1);
-  backing->setIgnoreAnchorForPosition(false);
-  backing->setAnchorPoint({0.5f, 0.5f});
-  backing->setPosition(69, 568);
-  return bar;
-}
-
-Node* addInnerBar(Node& bar, Color4B colour) {
-  auto* inner = bar.addChild(std::make_unique<ColorLayer>(colour, bar.contentSize()));
-  inner->setIgnoreAnchorForPosition(false);
-  inner->setAnchorPoint({0, 0});
-  inner->setPosition(0, kChoiceY);
-  return inner;
-}
+// The pairs strip scrolls within bounds and shares a tap 30 / 70 and a snap 1 / 3
+// against 2 / 3 between frame and strip, and its strip runs at twice the finger's
+// speed; the theme strip shares every move half and half and has no bounds.
+constexpr ChoiceStrip::Rule kPairsStrip{0.3f, 0.7f, 3, 2, true};
+constexpr ChoiceStrip::Rule kThemeStrip{0.5f, 0.5f, 2, 1, false};
 }  // namespace
 
 MainScene::MainScene(SceneContext& ctx) : Layer(ctx.director.visibleSize()), ctx_(ctx) {}
 
-Sprite* MainScene::addSprite(Node& parent, const std::string& file, int zOrder) {
-  return addPicture(parent, ctx_.services.assets, file, zOrder);
-}
-
-float MainScene::sceneY(const Node& node) {
-  const Node* parent = node.parent();
-  return parent ? parent->convertToWorldSpace(node.position()).y : node.position().y;
+Sprite* MainScene::addSprite(Node& parent, const std::string& file, Vec2 at, float scale, int zOrder) {
+  return addPicture(parent, ctx_.services.assets, file, at, scale, zOrder);
 }
 
 bool MainScene::init() {
@@ -59,9 +34,8 @@ bool MainScene::init() {
   AudioLevels(ctx_.values, ctx_.services.store, ctx_.services.audio).loadLevels(false);
 
   const LayoutValues& l = ctx_.values.layout;
-  backgroundSprite_ = addSprite(*this, kMenuBackground, 0);
+  backgroundSprite_ = addSprite(*this, kMenuBackground, l.adapted(320, 568));
   backgroundSprite_->setScale(l.BackgroundScale, l.BackgroundScale);
-  backgroundSprite_->setPosition(l.adapted(320, 568));
 
   slideDuration_ = 3.0f;
   createArea();
@@ -75,91 +49,81 @@ bool MainScene::init() {
 void MainScene::createArea() {
   const LayoutValues& l = ctx_.values.layout;
   ProcessValues& v = ctx_.values;
+  Assets& assets = ctx_.services.assets;
+  const float top = l.ViewResolutionSize.height;
 
   mainLayer_ = addChild(std::make_unique<Layer>(contentSize()), 1);
   mainLayer_->setPosition(l.GameLayerPositionX, l.GameLayerPositionY);
-
   gradientLayer_ = mainLayer_->addChild(std::make_unique<GradientLayer>(
       Color4B{187, 225, 227, 255}, Color4B{187, 255, 227, 255}, Vec2{0, -1}, ctx_.director.visibleSize()));
   gradientLayer_->setIgnoreAnchorForPosition(false);
   gradientLayer_->setAnchorPoint({0.5f, 0.5f});
   gradientLayer_->setPosition(320, 568);
-
-  rotatingBackground_ = addSprite(*mainLayer_, kMenuBackground);
-  rotatingBackground_->setPosition(322, 568);
-
+  rotatingBackground_ = addSprite(*mainLayer_, kMenuBackground, {322, 568});
   // Undoes mainLayer's vertical offset, so that the strips' space is the scene's in y.
   buttonsLayer_ = mainLayer_->addChild(std::make_unique<Layer>(contentSize()), 1);
   buttonsLayer_->setPosition(0, -l.GameLayerPositionY);
 
-  pairsBar_ = addStrip(*buttonsLayer_, 121.6f);
-  pairsInnerBar_ = addInnerBar(*pairsBar_, {254, 254, 255, 255});
-  themeBar_ = addStrip(*buttonsLayer_, 339.2f);
-  themeInnerBar_ = addInnerBar(*themeBar_, {254, 255, 255, 255});
+  Audio& audio = ctx_.services.audio;
+  pairsStrip_.emplace(*buttonsLayer_, 121.6f, Color4B{254, 254, 255, 255}, kPairsStrip, v.currentPairsNumber, audio,
+                      top);
+  themeStrip_.emplace(*buttonsLayer_, 339.2f, Color4B{254, 255, 255, 255}, kThemeStrip, v.currentThemeNumber, audio,
+                      top);
+  pairsStrip_->addFrame(assets, "wybor_poziomu.png");
+  themeStrip_->addFrame(assets, "wybor_swiata.png");
+  playButton_ = addSprite(*buttonsLayer_, "play.png", {544, 511.2f + 3 * l.LongdeviceScaleYDiff}, 0.8f);
+  // With mainLayer's own offset this keeps the button 55 from the visible area's right.
+  settingsButton_ =
+      addSprite(*buttonsLayer_, "btn_setting.png", {l.GameLayerPositionX + 585, 1081 + 3 * l.LongdeviceScaleYDiff});
 
-  pairsFrame_ = addSprite(*buttonsLayer_, "wybor_poziomu.png");
-  pairsFrame_->setPosition(121.6f, kChoiceY);
-  themeFrame_ = addSprite(*buttonsLayer_, "wybor_swiata.png");
-  themeFrame_->setPosition(339.2f, kChoiceY);
-
-  playButton_ = addSprite(*buttonsLayer_, "play.png");
-  playButton_->setScale(0.8f);
-  playButton_->setPosition(544, 511.2f + 3 * l.LongdeviceScaleYDiff);
-
-  settingsButton_ = addSprite(*buttonsLayer_, "btn_setting.png");
-  settingsButton_->setPosition(l.GameLayerPositionX + 585, 1081 + 3 * l.LongdeviceScaleYDiff);
-
-  titleLayer_ = mainLayer_->addChild(std::make_unique<Layer>(contentSize()), 1);
-  kidsSprite_ = addSprite(*titleLayer_, "MENU_KIDS.png");
-  kidsSprite_->setPosition(224, 965.6f);
-  menuStar_ = addSprite(*titleLayer_, "MENU_GWIAZDA.png");
-  menuStar_->setPosition(524.8f, 965.6f);
-  lettersHolder_ = addSprite(*titleLayer_, "nic.png");
-  lettersHolder_->setPosition(320, 727.04f);
-
-  const Size w = lettersHolder_->contentSize();
-  struct TitleCard {
-    const char* letter;
-    Vec2 letterAt, backAt;  // in units of the holder's size
-  };
-  constexpr TitleCard kCards[4] = {{"MENU_Z.png", {-50, 0.14f}, {-50, 0.14f}},
-                                   {"MENU_U.png", {-15, 0.64f}, {-15, 0.14f}},
-                                   {"MENU_K.png", {20, 0.14f}, {20, 0.14f}},
-                                   {"MENU_A.png", {55, 0.14f}, {55, 0.64f}}};
-  for (int i = 0; i < 4; ++i) {
-    letterSprites_[i] = addSprite(*lettersHolder_, kCards[i].letter);
-    letterSprites_[i]->setPosition(kCards[i].letterAt.x * w.width, kCards[i].letterAt.y * w.height);
-    letterSprites_[i]->setScaleX(0);
-  }
-  for (int i = 0; i < 4; ++i) {
-    cardBackSprites_[i] = addSprite(*lettersHolder_, "MENU_TYL_KARTY.png");
-    cardBackSprites_[i]->setPosition(kCards[i].backAt.x * w.width, kCards[i].backAt.y * w.height);
-  }
-
-  enterPlayButton_ = addSprite(*mainLayer_, "play.png", 0);
-  enterPlayButton_->setScale(0.8f);
-  enterPlayButton_->setPosition(320, 340.8f);
-
+  createTitle();
   outOfScreenDistance_ = 1.1f * l.ViewResolutionSize.width;
-
   menuStar_->setVisible(false);
   showEnterAnimation();
 
   rotatingBackground_->runAction(act::repeatForever(act::rotateBy(40, 360)));
-
   addPairsButtons();
   addThemesButtons();
-
   if (v.positionsSetted) {
-    themeFrame_->setPosition(v.themeFrameLastPos);
-    pairsFrame_->setPosition(v.pairsFrameLastPos);
-    pairsInnerBar_->setPosition(v.pairsInnerBarLastPos);
-    themeInnerBar_->setPosition(v.themeInnerBarLastPos);
+    themeFrame()->setPosition(v.themeFrameLastPos);
+    pairsFrame()->setPosition(v.pairsFrameLastPos);
+    pairsInnerBar()->setPosition(v.pairsInnerBarLastPos);
+    themeInnerBar()->setPosition(v.themeInnerBarLastPos);
   }
-
   playButton_->runAction(
       act::repeatForever(act::sequence(act::easeIn(2, act::spawn(act::scaleTo(1, 0.9f), act::moveBy(1, {0, 10}))),
                                        act::easeIn(2, act::spawn(act::scaleTo(1, 0.8f), act::moveBy(1, {0, -10}))))));
+}
+
+void MainScene::addPairsButtons() {
+  for (int i = 1; i <= 9; ++i) {
+    Sprite* background = addSprite(*pairsInnerBar(), "wybor_il_par.png", {}, 1, 1);
+    const auto fade = static_cast<std::uint8_t>(255 - 20 * i);
+    background->setColor({255, fade, fade});
+    const Size s = background->contentSize();
+    addSprite(*background, std::to_string(2 * i) + "par.png", {0.5f * s.width, 0.5f * s.height});
+    background->setPosition(0.6f * s.width, 1.1f * s.height * static_cast<float>(i - 1) + 0.5f * s.height);
+    pairsButtons_.push_back({background, 2 * i});
+    pairsStrip_->addButton(*background, 2 * i);
+    if (i == 9) {
+      // Brings the 2-pair button's centre under the frame.
+      Node& bar = *pairsInnerBar();
+      bar.setPosition(bar.position().x, bar.position().y - 0.5f * s.height);
+      pairsStrip_->setHighest();
+    }
+  }
+}
+
+void MainScene::addThemesButtons() {
+  themesButtons_.clear();
+  for (const Theme& theme : themes()) themesButtons_.push_back({theme.menuPicture, theme.number, nullptr});
+  for (unsigned k = 0; k < themesButtons_.size(); ++k) {
+    Sprite* button = addSprite(*themeInnerBar(), themesButtons_[k].title, {}, 1, 1);
+    const Size s = button->contentSize();
+    button->setPosition(0.6f * s.width, 1.1f * s.height * static_cast<float>(k));
+    themesButtons_[k].button = button;
+    themeStrip_->addButton(*button, themesButtons_[k].themeNumber);
+  }
 }
 
 void MainScene::onTouchesBegan(const Touches& touches) {
@@ -167,38 +131,18 @@ void MainScene::onTouchesBegan(const Touches& touches) {
   const Vec2 p = touches.back().location;
   holdFinger_ = GateFinger::of(ctx_.director, touches.back());
 
-  if (rateusShown()) {
-    if (isClickSprite(*rateusButton_, p) && rateusButton_->numberOfRunningActions() == 0) {
-      holdTarget_ = 1;
-      const Size hold = holdGate_->contentSize();
-      const Size panel = rateusPanel_->contentSize();
-      const Vec2 button = rateusButton_->position();
-      const Vec2 at = rateusPanel_->position();
-      holdGate_->setPosition((button.x - 0.5f * hold.width) + (at.x - 0.5f * panel.width),
-                             (at.y - 0.5f * panel.height) + button.y + rateusButton_->contentSize().height);
-      holdForTwoSecondsStuffStart();
-    } else if (isClickSprite(*rateusCloseButton_, p) && rateusCloseButton_->numberOfRunningActions() == 0) {
-      setToucheOff(0.4f);
-      buttonClickAction(*rateusCloseButton_);
-      rateusPopup_->setScale(0);
-    }
-    return;
-  }
+  if (rateusShown()) return rateusTouched(p);
 
   // The next screen was made with the choices as they stood; it reads them again while
   // this one fades out, so they must not change under it.
   if (isLeaving_) return;
-  for (const pairsButtons_struct& b : pairsButtons_)
-    if (isClickSprite(*b.button, p) && b.pairsNumber != ctx_.values.currentPairsNumber)
-      pairsTap(*b.button, b.pairsNumber);
-  for (const themesButtonsSpriteTitles_struct& b : themesButtons_)
-    if (isClickSprite(*b.button, p) && b.themeNumber != ctx_.values.currentThemeNumber)
-      themeTap(*b.button, b.themeNumber);
+  pairsStrip_->touchBegan(p);
+  themeStrip_->touchBegan(p);
 
-  if (isClickSprite(*pairsFrame_, p)) {
-    draggedFrame_ = pairsFrame_;
-  } else if (isClickSprite(*themeFrame_, p)) {
-    draggedFrame_ = themeFrame_;
+  if (isClickSprite(*pairsFrame(), p)) {
+    draggedFrame_ = &*pairsStrip_;
+  } else if (isClickSprite(*themeFrame(), p)) {
+    draggedFrame_ = &*themeStrip_;
   } else if (enterPlayButton_->isVisible() && isClickSprite(*enterPlayButton_, p)) {
     // Later visits leave the big play button hidden at scale 0, and a box of no size still
     // holds its own centre: without the visibility test a tap there would slide the strips
@@ -213,32 +157,26 @@ void MainScene::onTouchesBegan(const Touches& touches) {
 
 void MainScene::onTouchesMoved(const Touches& touches) {
   if (touches.empty() || rateusShown() || !draggedFrame_ || isLeaving_) return;
-  const Vec2 p = touches.back().location;
-  if (draggedFrame_ == pairsFrame_)
-    dragPairsFrame(p);
-  else
-    dragThemeFrame(p);
+  draggedFrame_->dragTo(touches.back().location);
 }
 
 void MainScene::onTouchesEnded(const Touches&) {
   if (holdTarget_ != 0) holdForTwoSecondsStuffStop();
   if (rateusShown()) return;
-  snapDraggedFrame();
+  if (draggedFrame_) draggedFrame_->snap();
   draggedFrame_ = nullptr;
 }
 
 void MainScene::onKeyReleased(Key) {}
 
-bool MainScene::framesGlide() const {
-  return pairsFrame_->numberOfRunningActions() > 0 || themeFrame_->numberOfRunningActions() > 0;
-}
+bool MainScene::framesGlide() const { return pairsStrip_->glides() || themeStrip_->glides(); }
 
 void MainScene::rememberPositions() {
   ProcessValues& v = ctx_.values;
-  v.themeFrameLastPos.y = themeFrame_->position().y;
-  v.pairsFrameLastPos.y = pairsFrame_->position().y;
-  v.pairsInnerBarLastPos.y = pairsInnerBar_->position().y;
-  v.themeInnerBarLastPos.y = themeInnerBar_->position().y;
+  v.themeFrameLastPos.y = themeFrame()->position().y;
+  v.pairsFrameLastPos.y = pairsFrame()->position().y;
+  v.pairsInnerBarLastPos.y = pairsInnerBar()->position().y;
+  v.themeInnerBarLastPos.y = themeInnerBar()->position().y;
   v.positionsSetted = true;
 }
 
@@ -253,7 +191,7 @@ void MainScene::onPlayButton() {
 void MainScene::onSettingsButton() {
   // The next menu must show the frames over the choice it keeps, so the places are kept
   // as for a game, and only once the frames have settled.
-  if (isLeaving_ || pairsBar_->numberOfRunningActions() > 0 || framesGlide()) return;
+  if (isLeaving_ || pairsBar()->numberOfRunningActions() > 0 || framesGlide()) return;
   isLeaving_ = true;
   rememberPositions();
   playMenuClickSound();
@@ -296,10 +234,10 @@ void MainScene::writeState(JsonWriter& w) const {
   w.beginObject()
       .field("currentPairsNumber", ctx_.values.currentPairsNumber)
       .field("currentThemeNumber", ctx_.values.currentThemeNumber)
-      .field("pairsFrameY", sceneY(*pairsFrame_))
-      .field("themeFrameY", sceneY(*themeFrame_))
-      .field("pairsInnerBarY", sceneY(*pairsInnerBar_))
-      .field("themeInnerBarY", sceneY(*themeInnerBar_))
+      .field("pairsFrameY", sceneY(*pairsFrame()))
+      .field("themeFrameY", sceneY(*themeFrame()))
+      .field("pairsInnerBarY", sceneY(*pairsInnerBar()))
+      .field("themeInnerBarY", sceneY(*themeInnerBar()))
       .field("isLeaving", isLeaving_)
       .field("rateusShown", rateusShown())
       .field("introRunning", introRunning_)

@@ -16,6 +16,34 @@ constexpr double kTitleRest = 3.0;
 constexpr float kSlidePeriod = 0.3f;
 }  // namespace
 
+void MainScene::createTitle() {
+  titleLayer_ = mainLayer_->addChild(std::make_unique<Layer>(contentSize()), 1);
+  kidsSprite_ = addSprite(*titleLayer_, "MENU_KIDS.png", {224, 965.6f});
+  menuStar_ = addSprite(*titleLayer_, "MENU_GWIAZDA.png", {524.8f, 965.6f});
+  lettersHolder_ = addSprite(*titleLayer_, "nic.png", {320, 727.04f});
+
+  // Each card back covers its letter; places are in units of the holder's size.
+  const Size w = lettersHolder_->contentSize();
+  struct TitleCard {
+    const char* letter;
+    Vec2 letterAt, backAt;
+  };
+  constexpr TitleCard kCards[4] = {{"MENU_Z.png", {-50, 0.14f}, {-50, 0.14f}},
+                                   {"MENU_U.png", {-15, 0.64f}, {-15, 0.14f}},
+                                   {"MENU_K.png", {20, 0.14f}, {20, 0.14f}},
+                                   {"MENU_A.png", {55, 0.14f}, {55, 0.64f}}};
+  for (int i = 0; i < 4; ++i) {
+    letterSprites_[i] =
+        addSprite(*lettersHolder_, kCards[i].letter, {kCards[i].letterAt.x * w.width, kCards[i].letterAt.y * w.height});
+    letterSprites_[i]->setScaleX(0);
+  }
+  for (int i = 0; i < 4; ++i)
+    cardBackSprites_[i] =
+        addSprite(*lettersHolder_, "MENU_TYL_KARTY.png", {kCards[i].backAt.x * w.width, kCards[i].backAt.y * w.height});
+
+  enterPlayButton_ = addSprite(*mainLayer_, "play.png", {320, 340.8f}, 0.8f);
+}
+
 void MainScene::showEnterAnimation() {
   ProcessValues& v = ctx_.values;
   if (v.enterAnimationShowed) {
@@ -25,10 +53,10 @@ void MainScene::showEnterAnimation() {
     return;
   }
   // The built places; a game started later keeps the x and brings its own y.
-  v.themeFrameLastPos = themeFrame_->position();
-  v.pairsFrameLastPos = pairsFrame_->position();
-  v.pairsInnerBarLastPos = pairsInnerBar_->position();
-  v.themeInnerBarLastPos = themeInnerBar_->position();
+  v.themeFrameLastPos = themeFrame()->position();
+  v.pairsFrameLastPos = pairsFrame()->position();
+  v.pairsInnerBarLastPos = pairsInnerBar()->position();
+  v.themeInnerBarLastPos = themeInnerBar()->position();
 
   const Vec2 at = buttonsLayer_->position();
   buttonsLayer_->setPosition(at.x + outOfScreenDistance_, at.y);

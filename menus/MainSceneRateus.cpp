@@ -30,19 +30,29 @@ void MainScene::createRateusPopup() {
   rateusPanel_->setName("popup_v1.png");
   rateusPanel_->setPosition(l.GameLayerPositionX + 320, l.GameLayerPositionY + 568);
 
-  Sprite* panel = addSprite(*rateusPanel_, "popup_v1.png");
-  panel->setPosition(291.5f, 158);
-  panel->setScale(1.0f, 1.1f);
-  Sprite* star = addSprite(*rateusPanel_, "rateusstar.png");
-  star->setPosition(291.5f, 190);
-  star->setScale(0.8f);
-  Sprite* text = addSprite(*rateusPanel_, "rateustext.png");
-  text->setPosition(291.5f, 205);
-  text->setScale(0.9f);
-  rateusButton_ = addSprite(*rateusPanel_, "rateus.png");
-  rateusButton_->setPosition(291.5f, 55);
-  rateusCloseButton_ = addSprite(*rateusPanel_, "x_v1.png");
-  rateusCloseButton_->setPosition(561, 304);
+  addSprite(*rateusPanel_, "popup_v1.png", {291.5f, 158})->setScale(1.0f, 1.1f);  // 10 % taller than its picture
+  addSprite(*rateusPanel_, "rateusstar.png", {291.5f, 190}, 0.8f);
+  addSprite(*rateusPanel_, "rateustext.png", {291.5f, 205}, 0.9f);
+  rateusButton_ = addSprite(*rateusPanel_, "rateus.png", {291.5f, 55});
+  rateusCloseButton_ = addSprite(*rateusPanel_, "x_v1.png", {561, 304});
+}
+
+void MainScene::rateusTouched(Vec2 p) {
+  if (isClickSprite(*rateusButton_, p) && rateusButton_->numberOfRunningActions() == 0) {
+    holdTarget_ = kStorePage;
+    // Centred over the button, its lower edge half a button above the button's top.
+    const Size hold = holdGate_->contentSize();
+    const Size panel = rateusPanel_->contentSize();
+    const Vec2 button = rateusButton_->position();
+    const Vec2 at = rateusPanel_->position();
+    holdGate_->setPosition((button.x - 0.5f * hold.width) + (at.x - 0.5f * panel.width),
+                           (at.y - 0.5f * panel.height) + button.y + rateusButton_->contentSize().height);
+    holdForTwoSecondsStuffStart();
+  } else if (isClickSprite(*rateusCloseButton_, p) && rateusCloseButton_->numberOfRunningActions() == 0) {
+    setToucheOff(0.4f);
+    buttonClickAction(*rateusCloseButton_);
+    rateusPopup_->setScale(0);
+  }
 }
 
 void MainScene::holdForTwoSecondsStuffCreate() {

@@ -1,7 +1,5 @@
 #include "menus/SettingScene.h"
 
-#include <cstdio>
-
 #include "bridge/HelperClass.h"
 #include "globals/AudioLevels.h"
 #include "globals/ScreenTools.h"
@@ -29,8 +27,8 @@ float sliderLevel(const Slider& slider) { return static_cast<float>(slider.value
 
 SettingScene::SettingScene(SceneContext& ctx) : Layer(ctx.director.visibleSize()), ctx_(ctx) {}
 
-Sprite* SettingScene::addSprite(Node& parent, const std::string& file, int zOrder) {
-  return addPicture(parent, ctx_.services.assets, file, zOrder);
+Sprite* SettingScene::addSprite(Node& parent, const std::string& file, Vec2 at, float scale, int zOrder) {
+  return addPicture(parent, ctx_.services.assets, file, at, scale, zOrder);
 }
 
 Label* SettingScene::addLabel(Node& parent, const std::string& text, float pointSize) {
@@ -39,7 +37,14 @@ Label* SettingScene::addLabel(Node& parent, const std::string& text, float point
   return l;
 }
 
-Slider* SettingScene::addSlider(Vec2 at, float level) {
+Label* SettingScene::addRowLabel(const std::string& text, Vec2 at) {
+  Label* label = addLabel(*this, text, 42);
+  label->setAnchorPoint({0, 0.5f});
+  label->setPosition(at);
+  return label;
+}
+
+Slider* SettingScene::addSlider(Vec2 at, float level, const char* iconFrame) {
   auto* slider = addChild(std::make_unique<Slider>(ctx_.services.assets.texture("suwaki_dzwiekow_1.png"),
                                                    ctx_.services.assets.texture("galka_glosnosci.png")));
   slider->setMaxValue(kTopLevel);
@@ -47,7 +52,47 @@ Slider* SettingScene::addSlider(Vec2 at, float level) {
   slider->setScale(0.75f);
   slider->setPosition(at);
   slider->enableTouches();
+  Sprite* icon = slider->addChild(std::make_unique<Sprite>(ctx_.frames.frame(iconFrame)));
+  icon->setPosition(-60, 0.5f * slider->contentSize().height);
   return slider;
+}
+
+Sprite* SettingScene::addLanguageButton(const char* file, const char* caption, Vec2 at, Vec2 overlayAt, Vec2 checkAt,
+                                        Label*& captionLabel) {
+  Sprite* button = addSprite(*this, file, at, 0.8f);
+  Sprite* overlay = addSprite(*button, file, overlayAt);
+  overlay->setTag(kOverlayTag);
+  overlay->setOpacity(150);
+  overlay->setColor(kBlack);
+  overlay->setVisible(false);
+  Sprite* check = addSprite(*button, "are_You_sure_V.png", checkAt);
+  check->setTag(kCheckTag);
+  check->setVisible(false);
+  captionLabel = addLabel(*button, caption, 42);
+  captionLabel->setPosition(82, -25);
+  return button;
+}
+
+void SettingScene::addPanel(Size size, Vec2 at) {
+  panel_ = addChild(std::make_unique<ColorLayer>(Color4B{232, 255, 252, 255}, size));
+  panel_->setIgnoreAnchorForPosition(false);
+  panel_->setAnchorPoint({0.5f, 0});
+  panel_->setPosition(at);
+
+  panelTitle_ = addLabel(*panel_, "Try our other games", 42);
+  panelTitle_->setAlignment(TextAlign::Center);
+  panelTitle_->setWrapWidth(size.width * 0.8f);
+  panelTitle_->setPosition(size.width * 0.5f, size.height * 0.8f);
+  for (int k = 1; k <= 4; ++k)
+    panelIcons_[k - 1] =
+        addSprite(*panel_, "AppStore_icon_" + std::to_string(k) + ".png",
+                  {size.width * (0.125f + 0.25f * static_cast<float>(k - 1)), size.height * 0.5f}, 0.7f);
+  // The store's own name: it stays English in both languages.
+  storeLink_ = addLabel(*panel_, "Go to Google Play & download our great game!", 32);
+  storeLink_->setUnderline(true);
+  storeLink_->setAlignment(TextAlign::Center);
+  storeLink_->setWrapWidth(size.width * 0.95f);
+  storeLink_->setPosition(size.width * 0.5f, size.height * 0.15f);
 }
 
 bool SettingScene::init() {
@@ -55,109 +100,38 @@ bool SettingScene::init() {
   enableKeys();
   ctx_.director.setInputEnabled(true);
 
-  const LayoutValues& layout = ctx_.values.layout;
-  const float rx = layout.ViewResolutionSize.width / layout.screenSize.width;
-  const float ry = layout.ViewResolutionSize.height / layout.screenSize.height;
-
+  // Places are adapted ones of the reference frame, unless a row says otherwise.
+  const LayoutValues& l = ctx_.values.layout;
   auto* background = addChild(std::make_unique<GradientLayer>(Color4B{188, 232, 227, 255}, Color4B{188, 232, 227, 255},
                                                               Vec2{0, -1}, ctx_.director.visibleSize()));
   background->setIgnoreAnchorForPosition(false);
   background->setAnchorPoint({0.5f, 0.5f});
-  background->setPosition(layout.adapted(320, 568));
-
-  backgroundPicture_ = addSprite(*this, "tlo_menu_b_krecone.png");
-  backgroundPicture_->setPosition(layout.adapted(320, 568));
+  background->setPosition(l.adapted(320, 568));
+  backgroundPicture_ = addSprite(*this, "tlo_menu_b_krecone.png", l.adapted(320, 568));
   // Wider or taller screens than the picture see it go on, mirrored, to their edges.
   backgroundPicture_->setMirroredToCover(true);
 
-  voiceLabel_ = addLabel(*this, "Voice", 42);
-  voiceLabel_->setAnchorPoint({0, 0.5f});
-  voiceLabel_->setPosition(layout.adapted(20, 822));
-
-  soundSlider_ = addSlider(layout.adapted(430, 822), ctx_.values.isSoundOn.load());
-  Sprite* soundIcon = soundSlider_->addChild(std::make_unique<Sprite>(ctx_.frames.frame("dzwiek.png")));
-  soundIcon->setPosition(-60, 0.5f * soundSlider_->contentSize().height);
-
-  musicLabel_ = addLabel(*this, "Music", 42);
-  musicLabel_->setAnchorPoint({0, 0.5f});
-  musicLabel_->setPosition(layout.adapted(20, 937));
-
-  musicSlider_ = addSlider(layout.adapted(430, 937), ctx_.values.isMusicOn.load());
-  Sprite* musicIcon = musicSlider_->addChild(std::make_unique<Sprite>(ctx_.frames.frame("muzyka.png")));
-  musicIcon->setPosition(-60, 0.5f * musicSlider_->contentSize().height);
-
+  voiceLabel_ = addRowLabel("Voice", l.adapted(20, 822));
+  soundSlider_ = addSlider(l.adapted(430, 822), ctx_.values.isSoundOn.load(), "dzwiek.png");
+  musicLabel_ = addRowLabel("Music", l.adapted(20, 937));
+  musicSlider_ = addSlider(l.adapted(430, 937), ctx_.values.isMusicOn.load(), "muzyka.png");
   // Unlike the buttons beside it, the label keeps its place on every screen.
-  languageLabel_ = addLabel(*this, "Language", 42);
-  languageLabel_->setAnchorPoint({0, 0.5f});
-  languageLabel_->setPosition(20, 707);
-
-  struct LanguageButton {
-    Sprite*& button;
-    Label*& caption;
-    const char* file;
-    const char* text;
-    float x, overlayX, checkX;
-  };
-  for (const LanguageButton& b :
-       {LanguageButton{englishButton_, englishCaption_, "langEnglish.png", "English", 540, 82, 139},
-        LanguageButton{polishButton_, polishCaption_, "langPolish.png", "Polish", 360, 73.5f, 130.5f}}) {
-    b.button = addSprite(*this, b.file);
-    b.button->setScale(0.8f);
-    b.button->setPosition(layout.adapted(b.x, 707));
-    Sprite* overlay = addSprite(*b.button, b.file);
-    overlay->setTag(kOverlayTag);
-    overlay->setPosition(b.overlayX, 52.5f);
-    overlay->setOpacity(150);
-    overlay->setColor(kBlack);
-    overlay->setVisible(false);
-    Sprite* check = addSprite(*b.button, "are_You_sure_V.png");
-    check->setTag(kCheckTag);
-    check->setPosition(b.checkX, 20);
-    check->setVisible(false);
-    b.caption = addLabel(*b.button, b.text, 42);
-    b.caption->setPosition(82, -25);
-  }
-
+  languageLabel_ = addRowLabel("Language", {20, 707});
+  englishButton_ =
+      addLanguageButton("langEnglish.png", "English", l.adapted(540, 707), {82, 52.5f}, {139, 20}, englishCaption_);
+  polishButton_ =
+      addLanguageButton("langPolish.png", "Polish", l.adapted(360, 707), {73.5f, 52.5f}, {130.5f, 20}, polishCaption_);
   // Built at scale 0: it cannot be seen and its touch box is a single point.
-  speechToggle_ = addSprite(*this, "usta_language.png");
-  speechToggle_->setScale(0, 0);
-  speechToggle_->setPosition(layout.adapted(320, 356));
-  speechCross_ = addSprite(*speechToggle_, "usta_language_krzyzyk.png");
-  speechCross_->setPosition(94, 37.5f);
+  speechToggle_ = addSprite(*this, "usta_language.png", l.adapted(320, 356), 0);
+  speechCross_ = addSprite(*speechToggle_, "usta_language_krzyzyk.png", {94, 37.5f});
   speechCross_->setVisible(false);
-
-  privacyButton_ = addSprite(*this, "privacy_policy.png");
-  privacyButton_->setScale(0.6f);
-  privacyButton_->setPosition(180, layout.adapted(180, 537).y);
-
-  const Size panelSize{640 * rx, 400 * ry};
-  panel_ = addChild(std::make_unique<ColorLayer>(Color4B{232, 255, 252, 255}, panelSize));
-  panel_->setIgnoreAnchorForPosition(false);
-  panel_->setAnchorPoint({0.5f, 0});
-  panel_->setPosition(layout.adapted(320, 0));
-
-  panelTitle_ = addLabel(*panel_, "Try our other games", 42);
-  panelTitle_->setAlignment(TextAlign::Center);
-  panelTitle_->setWrapWidth(panelSize.width * 0.8f);
-  panelTitle_->setPosition(panelSize.width * 0.5f, panelSize.height * 0.8f);
-
-  for (int k = 1; k <= 4; ++k) {
-    char file[32];
-    std::snprintf(file, sizeof file, "AppStore_icon_%d.png", k);
-    Sprite* icon = panelIcons_[k - 1] = addSprite(*panel_, file);
-    icon->setScale(0.7f);
-    icon->setPosition(panelSize.width * (0.125f + 0.25f * static_cast<float>(k - 1)), panelSize.height * 0.5f);
-  }
-
-  // The store's own name: it stays English in both languages.
-  storeLink_ = addLabel(*panel_, "Go to Google Play & download our great game!", 32);
-  storeLink_->setUnderline(true);
-  storeLink_->setAlignment(TextAlign::Center);
-  storeLink_->setWrapWidth(panelSize.width * 0.95f);
-  storeLink_->setPosition(panelSize.width * 0.5f, panelSize.height * 0.15f);
-
-  backButton_ = addSprite(*this, "btn_back.png", 10);
-  backButton_->setPosition(layout.adapted(55, 1081).x, layout.adapted(55, 1081).y - layout.LongdeviceScaleYDiff);
+  privacyButton_ = addSprite(*this, "privacy_policy.png", {180, l.adapted(180, 537).y}, 0.6f);
+  // The panel spans the bottom of the screen: 640 x 400 of the reference frame, stretched.
+  const float rx = l.ViewResolutionSize.width / l.screenSize.width;
+  const float ry = l.ViewResolutionSize.height / l.screenSize.height;
+  addPanel({640 * rx, 400 * ry}, l.adapted(320, 0));
+  backButton_ =
+      addSprite(*this, "btn_back.png", {l.adapted(55, 1081).x, l.adapted(55, 1081).y - l.LongdeviceScaleYDiff}, 1, 10);
 
   updateLangugeButton();
   // A screen that fades in is drawn before its first frame runs the slider check: the

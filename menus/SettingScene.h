@@ -102,9 +102,21 @@ class SettingScene : public Layer {
   int litFills() const { return holdGate_->litFills(); }
 
  private:
-  Sprite* addSprite(Node& parent, const std::string& file, int zOrder = 0);
+  // The build's elements, each as a row of the screen's table gives it.
+  Sprite* addSprite(Node& parent, const std::string& file, Vec2 at = {}, float scale = 1, int zOrder = 0);
+  // Black text in the screen's font.
   Label* addLabel(Node& parent, const std::string& text, float pointSize);
-  Slider* addSlider(Vec2 at, float level);
+  // A 42-point label of a row of the screen, its left middle at `at`.
+  Label* addRowLabel(const std::string& text, Vec2 at);
+  // A volume slider of steps 0 to 8 showing `level`, at 0.75, with its icon frame to its left.
+  Slider* addSlider(Vec2 at, float level, const char* iconFrame);
+  // A language button of picture `file` at 0.8, with its dimming overlay (a copy of the
+  // picture) and its check mark, both hidden, and its caption under it.
+  Sprite* addLanguageButton(const char* file, const char* caption, Vec2 at, Vec2 overlayAt, Vec2 checkAt,
+                            Label*& captionLabel);
+  // The panel of our other games, `size` with its bottom centre at `at`: its title, four
+  // icons and the store link.
+  void addPanel(Size size, Vec2 at);
   // Switches all input off and back on after `seconds`, replacing a pending switch-on.
   void lockInput(double seconds);
   // Asks once for the main menu; later requests are dropped, since input comes back
