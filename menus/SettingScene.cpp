@@ -138,7 +138,10 @@ bool SettingScene::init() {
   // knobs take now the size that check will give them, from the levels the sliders
   // show (a stored level between two steps is written back as its step by that check).
   sizeKnobs(sliderLevel(*soundSlider_), sliderLevel(*musicSlider_));
-  scene()->scheduler().scheduleUpdate(this, "update", [this](float dt) { update(dt); });
+  // The slider check only follows the sliders, which only a touch moves: it runs in every
+  // frame a touch brings, and a window with nothing else to do may sleep.
+  scene()->scheduler().scheduleUpdate(
+      this, "update", [this](float dt) { update(dt); }, FrameNeed::FollowsChanges);
   holdForTwoSecondsStuffCreate();
   if (!ctx_.values.speech) speechCross_->setVisible(true);
   return true;

@@ -13,8 +13,8 @@ void Scheduler::add(Entry e) {
   entries_.push_back(std::make_unique<Entry>(std::move(e)));
 }
 
-void Scheduler::scheduleUpdate(const void* owner, const std::string& key, Callback fn) {
-  add({owner, key, std::move(fn), 0, 0, false});
+void Scheduler::scheduleUpdate(const void* owner, const std::string& key, Callback fn, FrameNeed need) {
+  add({owner, key, std::move(fn), 0, 0, false, need == FrameNeed::FollowsChanges});
 }
 
 void Scheduler::schedule(const void* owner, const std::string& key, Callback fn, double interval, double delay) {
@@ -43,7 +43,7 @@ bool Scheduler::isScheduled(const void* owner, const std::string& key) const {
 double Scheduler::secondsUntilNextCall() const {
   double next = std::numeric_limits<double>::infinity();
   for (const auto& e : entries_) {
-    if (e->dead) continue;
+    if (e->dead || e->followsChanges) continue;
     if (e->interval <= 0 && !e->once) return 0;
     next = std::min(next, std::max(0.0, e->untilNext));
   }

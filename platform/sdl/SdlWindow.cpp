@@ -529,7 +529,7 @@ bool SdlWindow::runFrame(Director& director, double dt) {
   handleEvents(director);
   if (quitting_) return false;
   if (callbacks_.frame) callbacks_.frame();
-  director.step(std::clamp(dt, 0.0, kMaxStep));
+  director.step(std::max(dt, 0.0));
   State& s = *state_;
   s.drewLast = !background_ && s.drawChanges(director);
   if (s.drewLast && !s.firstFrameShown) {
@@ -544,34 +544,57 @@ bool SdlWindow::runFrame(Director& director, double dt) {
   return !quitting_;
 }
 
+namespace {
+
+#ifndef __EMSCRIPTEN__
+class SdlLoopClock : public LoopClock {
+ public:
+  double seconds() override { return static_cast<double>(SDL_GetPerformanceCounter()) / ticks_; }
+  void waitForEvent(double seconds) override {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+  }
+
+ private:
+  double ticks_ = static_cast<double>(SDL_GetPerformanceFrequency());
+};
+#endif
+
+}  // namespace
+
 void SdlWindow::run(Director& director) {
+#ifdef __EMSCRIPTEN__
   if (!state_) return;
   state_->loopStartAt = msSinceLaunch();
-#ifdef __EMSCRIPTEN__
   browserDirector_ = &director;
   browserLastFrameMs_ = emscripten_get_now() - director.frameInterval() * 1000.0;
   emscripten_set_visibilitychange_callback(this, EM_FALSE, &BrowserLoop::visibility);
 #else
-  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
+  SdlLoopClock clock;
+  run(director, clock);
+#endif
+}
+
+void SdlWindow::run([[maybe_unused]] Director& director, [[maybe_unused]] LoopClock& clock) {
+#ifndef __EMSCRIPTEN__
+  if (!state_) return;
+  state_->loopStartAt = msSinceLaunch();
+  double last = clock.seconds();
   for (;;) {
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double dt = static_cast<double>(now - last) / ticks;
+    const double now = clock.seconds();
+    const double dt = now - last;
     last = now;
     if (!runFrame(director, dt)) break;
     if (background_) {
       // Nothing is drawn in the background; wait for an event instead of spinning.
-      SDL_WaitEventTimeout(nullptr, 100);
+      clock.waitForEvent(0.1);
     } else if (!state_->drewLast && isStill(director, state_->nodes)) {
       // Nothing moves: sleep until input comes or the next timed call-back is due. The
       // next step still sees the true time elapsed.
-      const double due = std::min(director.secondsUntilNextCall(), kLongestWaitSeconds);
-      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(due * 1000)));
+      clock.waitForEvent(std::min(director.secondsUntilNextCall(), kLongestWaitSeconds));
     } else if (!state_->vsync || !state_->drewLast) {
       // Until the next frame is due, only input can change anything; it wakes us at once.
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
-      const double wait = director.frameInterval() - spent;
-      if (wait > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
+      const double wait = director.frameInterval() - (clock.seconds() - now);
+      if (wait > 0.001) clock.waitForEvent(wait);
     }
   }
 #endif

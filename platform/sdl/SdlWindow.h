@@ -51,11 +51,20 @@ struct WindowCallbacks {
   std::function<void()> frame;       // once a frame, before the director steps
 };
 
+// Where the desktop loop reads the time and sleeps. The window's own counts SDL's
+// ticks and sleeps until SDL has an event; tests give one whose sleeping moves a fake
+// clock on.
+class LoopClock {
+ public:
+  virtual ~LoopClock() = default;
+  // Seconds on a clock that never goes back.
+  virtual double seconds() = 0;
+  // Returns after `seconds`, or sooner when input or a window event comes.
+  virtual void waitForEvent(double seconds) = 0;
+};
+
 class SdlWindow {
  public:
-  // The longest step one frame makes, so a stall does not jump the game ahead.
-  static constexpr double kMaxStep = 0.25;
-
   // Opens the window; on failure a warning says why and isOpen() is false.
   // `diagnostics` must outlive the window.
   SdlWindow(WindowOptions options, Diagnostics& diagnostics);
@@ -69,10 +78,13 @@ class SdlWindow {
   void setCallbacks(WindowCallbacks callbacks) { callbacks_ = std::move(callbacks); }
 
   // Runs frames until the window is closed or quit is requested (in the browser: see
-  // above).
+  // above). Each frame steps the director by the whole time since the last one, sleeps
+  // included, so the game's time follows the clock; only the background stands still.
   void run(Director& director);
-  // One frame stepped by `dt` seconds (clamped to kMaxStep); false once the loop should
-  // end. run() is this in a loop with the real elapsed time.
+  // The same on a clock of the caller's (not in the browser); `clock` must outlive it.
+  void run(Director& director, LoopClock& clock);
+  // One frame stepped by `dt` seconds; false once the loop should end. run() is this in
+  // a loop with the real elapsed time.
   bool runFrame(Director& director, double dt);
   // Ends the loop after the current frame; does not call the quit call-back.
   void requestQuit() { quitting_ = true; }

@@ -98,7 +98,10 @@ TEST(SchedulerTest, TellsWhenTheNextCallIsDue) {
   EXPECT_NEAR(s.secondsUntilNextCall(), 0.35, 1e-9);
   s.update(0.4);  // the lock has run; the timer is next
   EXPECT_NEAR(s.secondsUntilNextCall(), 0.35, 1e-9);
-  s.scheduleUpdate(&kOwner, "slider", [](float) {});
+  s.scheduleUpdate(
+      &kOwner, "check", [](float) {}, FrameNeed::FollowsChanges);
+  EXPECT_NEAR(s.secondsUntilNextCall(), 0.35, 1e-9) << "a call-back that only follows changes asks for no frame";
+  s.scheduleUpdate(&kOwner, "animation", [](float) {});
   EXPECT_EQ(s.secondsUntilNextCall(), 0);
 }
 

@@ -1,6 +1,6 @@
 // The frame loop on the dummy video driver: native events become the director's touches
-// and keys in world points, lifecycle events reach the host once each, and a long
-// frame steps at most a quarter of a second.
+// and keys in world points, lifecycle events reach the host once each, and the game's
+// time follows the clock through the loop's sleeps.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -279,11 +279,47 @@ TEST(SdlWindowFrameTest, BarsBesideANarrowFrameArePlain) {
   for (int x : {439, 640, 841}) EXPECT_EQ(pixel(x, 360), 0xFF0000u) << x;
 }
 
-TEST_F(SdlWindowTest, ALongFrameStepsAtMostAQuarterSecond) {
+TEST_F(SdlWindowTest, ALongFrameStepsItsWholeTime) {
   ASSERT_TRUE(window.isOpen());
   window.runFrame(director, 5.0);
   window.runFrame(director, -1.0);
-  EXPECT_DOUBLE_EQ(director.time(), SdlWindow::kMaxStep);
+  EXPECT_DOUBLE_EQ(director.time(), 5.0);
+}
+
+// A clock that only moves when the loop sleeps, and by a little for each frame's work.
+struct FakeClock : LoopClock {
+  double now = 100;
+  int waits = 0;
+  double seconds() override { return now; }
+  void waitForEvent(double s) override {
+    ++waits;
+    now += s;
+  }
+};
+
+// A still scene whose loop sleeps between timed call-backs: the game's clock, a board's
+// one-second timer, keeps up with the wall clock, and a per-frame call-back that only
+// follows changes does not keep the loop awake.
+TEST_F(SdlWindowTest, TheGamesTimeFollowsTheClockThroughSleeps) {
+  ASSERT_TRUE(window.isOpen());
+  int ticks = 0, checks = 0;
+  frames = 0;
+  Scheduler& scheduler = director.runningScene()->scheduler();
+  scheduler.schedule(
+      layer, "updateTimer", [&](float) { ++ticks; }, 1.0);
+  scheduler.scheduleUpdate(
+      layer, "check", [&](float) { ++checks; }, FrameNeed::FollowsChanges);
+  FakeClock clock;
+  window.setCallbacks({nullptr, nullptr, nullptr, [&] {
+                         ++frames;
+                         clock.now += 0.0005;
+                         if (clock.now >= 120) window.requestQuit();
+                       }});
+  window.run(director, clock);
+  EXPECT_NEAR(director.time(), 20.0, 0.01);
+  EXPECT_EQ(ticks, 20);
+  EXPECT_LT(frames, 60) << "a still scene sleeps until its next call-back";
+  EXPECT_EQ(checks, frames) << "the per-frame call-back runs in every frame the loop makes";
 }
 
 }  // namespace
