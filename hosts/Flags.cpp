@@ -59,9 +59,10 @@ std::optional<Options> parseFlags(const std::vector<std::string>& args, std::str
         error = "--shots needs a folder";
         return std::nullopt;
       }
-    } else if (a == "--config" || a == "--analytics-log") {
-      if (!value(a == "--config" ? o.config : o.analyticsLog)) return std::nullopt;
-      if ((a == "--config" ? o.config : o.analyticsLog).empty()) {
+    } else if (a == "--config" || a == "--analytics-log" || a == "--frame-log") {
+      std::string& target = a == "--config" ? o.config : a == "--analytics-log" ? o.analyticsLog : o.frameLog;
+      if (!value(target)) return std::nullopt;
+      if (target.empty()) {
         error = a + " needs a file path";
         return std::nullopt;
       }
@@ -171,6 +172,8 @@ in a window.
   --config FILE       the configuration file (default: $XDG_CONFIG_HOME/zuka/zuka.conf)
   --analytics-log FILE  write the game's analytics events to FILE, one JSON object a
                       line (by default they go nowhere; nothing is ever sent)
+  --frame-log FILE    write one JSON line per drawn frame to FILE: t, work_ms,
+                      decode_ms, upload_ms, quads, damaged (pixels redrawn), screen
   --assets DIR        the folder of pictures, sounds and the font (default: the built ones)
   --store PATH        the settings file (created if absent; default: in your data
                       folder, or a fresh temporary file with --headless)

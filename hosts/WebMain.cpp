@@ -18,6 +18,7 @@
 #include "hosts/DemoPlayer.h"
 #include "hosts/DesktopServices.h"
 #include "hosts/Flags.h"
+#include "hosts/FrameLog.h"
 #include "hosts/TraceWriter.h"
 #include "platform/core/Json.h"
 #include "platform/sdl/BrowserPage.h"
@@ -63,7 +64,8 @@ struct BrowserGame {
   AnalyticsLog host;  // analytics events go nowhere in the page
   Application app;
   std::optional<DemoPlayer> demo;
-  std::string answer;  // the last reply of a debug hook, valid until the next call
+  std::optional<FrameLog> frameLog;  // to the console
+  std::string answer;                // the last reply of a debug hook, valid until the next call
 };
 
 BrowserGame* game = nullptr;  // lives until the page is closed
@@ -77,11 +79,12 @@ using zuka::game;
 // canvas to it); with `demoSeed` 0 or above the demo plays it (the page's "?demo"); with
 // `pairs` above 0 it opens a board of that many pairs of theme `theme` at once, as
 // `--start game` does (the page's "?pairs=N&theme=K"). `pictureScale` (1, 2 or 3) is the
-// density of the one picture set the page fetched into the asset folder. 1 if it is
-// running, 0 if the window could not open (the warning says why). Only the first call
-// starts anything; later ones say how it went.
+// density of the one picture set the page fetched into the asset folder. With
+// `frameLog` 1 each drawn frame is a JSON line on the console, as `--frame-log` writes
+// them. 1 if it is running, 0 if the window could not open (the warning says why). Only
+// the first call starts anything; later ones say how it went.
 extern "C" EMSCRIPTEN_KEEPALIVE int zukaStart(int width, int height, int demoSeed, int pairs, int theme,
-                                              int pictureScale) {
+                                              int pictureScale, int frameLog) {
   if (game) return game->window.isOpen() ? 1 : 0;
   if (width <= 0 || height <= 0) return 0;
   game = new zuka::BrowserGame(width, height);
@@ -97,11 +100,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zukaStart(int width, int height, int demoSee
     }
   }
   if (demoSeed >= 0) game->demo.emplace(game->director, game->app.values(), static_cast<std::uint32_t>(demoSeed));
+  if (frameLog) game->frameLog.emplace(stdout);
   game->window.setCallbacks({[] { game->app.applicationDidEnterBackground(); },
                              [] { game->app.applicationWillEnterForeground(); }, nullptr,
                              [] {
                                game->audio.update();
                                if (game->demo) game->demo->beforeFrame(game->director.time());
+                             },
+                             [](const zuka::FrameReport& frame) {
+                               if (game->frameLog)
+                                 game->frameLog->write(game->director, frame, game->assets.decodeSeconds());
                              }});
   game->app.applicationDidFinishLaunching();
   game->window.run(game->director);

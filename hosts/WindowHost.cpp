@@ -11,6 +11,7 @@
 #include "hosts/DemoPlayer.h"
 #include "hosts/DesktopServices.h"
 #include "hosts/Flags.h"
+#include "hosts/FrameLog.h"
 #include "hosts/TraceWriter.h"
 #include "platform/sdl/FileSettingsStore.h"
 #include "platform/sdl/SdlAssets.h"
@@ -59,11 +60,16 @@ int runWindow(const Options& options, const std::string& assetFolder) {
   Application app(director, {audio, store, web, clock, random, host, assets, diagnostics}, config);
   std::optional<DemoPlayer> demo;
   if (options.demo) demo.emplace(director, app.values(), options.seed);
+  std::optional<FrameLog> frameLog;
+  if (!options.frameLog.empty()) frameLog.emplace(options.frameLog, diagnostics);
   window.setCallbacks({[&] { app.applicationDidEnterBackground(); }, [&] { app.applicationWillEnterForeground(); },
                        nullptr,
                        [&] {
                          audio.update();
                          if (demo) demo->beforeFrame(director.time());
+                       },
+                       [&](const FrameReport& frame) {
+                         if (frameLog) frameLog->write(director, frame, assets.decodeSeconds());
                        }});
   // A trace of a window's run: screen changes and the input switch as they happen, and
   // the state at launch and at the end.

@@ -97,7 +97,7 @@
     place();
     window.zukaTappedAt = performance.now();
     // "?demo" (or "?demo=SEED") lets the game play itself; "?pairs=N&theme=K" opens a
-    // board at once.
+    // board at once; "?frame-log" writes a JSON line per drawn frame to the console.
     const query = new URLSearchParams(location.search);
     const demo = query.get('demo');
     const seed = demo === null ? -1 : Math.max(0, parseInt(demo, 10) || 1);
@@ -107,8 +107,16 @@
     const started = Module.ccall(
       'zukaStart',
       'number',
-      ['number', 'number', 'number', 'number', 'number', 'number'],
-      [frame.width, frame.height, seed, pairs, Number.isInteger(theme) ? theme : -1, pictures]
+      ['number', 'number', 'number', 'number', 'number', 'number', 'number'],
+      [
+        frame.width,
+        frame.height,
+        seed,
+        pairs,
+        Number.isInteger(theme) ? theme : -1,
+        pictures,
+        query.has('frame-log') ? 1 : 0,
+      ]
     );
     if (!started) {
       console.error('zuka: the game could not start in this browser');

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 
@@ -124,7 +125,9 @@ TexturePtr SdlAssets::texture(const std::string& file) {
   if (!isPlainAssetName(file)) {
     why = "it is not a plain file name of the asset folder";
   } else {
+    const auto began = std::chrono::steady_clock::now();
     s = loadPicture(picturePathOf(pictureScale_, file), why);
+    decodeSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   }
   float density = static_cast<float>(pictureScale_);
   if (!s && pictureScale_ != folderScale_ && isPlainAssetName(file)) {

@@ -49,6 +49,8 @@ class SdlAssets : public Assets {
   int pictureScale() const { return pictureScale_; }
 
   TexturePtr texture(const std::string& file) override;
+  // Seconds spent so far reading and decoding picture files, for the frame log.
+  double decodeSeconds() const { return decodeSeconds_; }
   TexturePtr renderText(const TextStyle& style, const std::string& utf8) override;
   // The whole file, or nothing if it cannot be read or its name leaves the folder.
   std::optional<std::string> readFile(const std::string& file) override;
@@ -71,6 +73,7 @@ class SdlAssets : public Assets {
   int pictureScale_ = 1;
   bool keepPixels_ = true;
   bool ttfReady_ = false;
+  double decodeSeconds_ = 0;
   std::map<std::string, std::weak_ptr<const Texture>> pictures_;
   std::map<std::pair<std::string, int>, std::unique_ptr<FontHandle>> fonts_;
   std::map<std::string, std::shared_ptr<const std::string>> fontFiles_;  // by path, shared by every size

@@ -49,6 +49,8 @@ class SdlRenderer {
   // was drawn.
   void drawRects(const DrawList& list, const ViewMapping& mapping, std::vector<PixelRect>& rects);
   const Counts& counts() const { return counts_; }
+  // Seconds spent so far handing pictures to the renderer (decoded pixels to its own).
+  double uploadSeconds() const { return handle_->uploadSeconds; }
 
  private:
   // How one quad is drawn, and where.

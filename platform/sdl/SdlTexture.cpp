@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlTexture.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace zuka {
 
@@ -22,11 +23,13 @@ SDL_Texture* SdlTexture::textureFor(const std::shared_ptr<RendererHandle>& handl
     if (u.key == handle.get()) return u.texture;
   }
   if (!surface_) return nullptr;
+  const auto began = std::chrono::steady_clock::now();
   SDL_Texture* t = SDL_CreateTextureFromSurface(handle->renderer, surface_);
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   }
+  handle->uploadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   // A refused upload is remembered too, so a frame does not retry it on every quad.
   uploads_.push_back({handle, handle.get(), t});
   if (t && !keepPixels_) {

@@ -17,6 +17,7 @@ namespace zuka {
 // upload may still be freed.
 struct RendererHandle {
   SDL_Renderer* renderer = nullptr;
+  double uploadSeconds = 0;  // spent handing pictures to it, for the frame log
 };
 
 class SdlTexture : public Texture {

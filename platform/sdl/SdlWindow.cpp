@@ -526,12 +526,23 @@ void SdlWindow::handleGamepad(Director& director, const SDL_Event& e) {
 
 bool SdlWindow::runFrame(Director& director, double dt) {
   if (!state_) return false;
+  const Uint64 began = SDL_GetPerformanceCounter();
+  const double uploadedBefore = state_->renderer->uploadSeconds();
   handleEvents(director);
   if (quitting_) return false;
   if (callbacks_.frame) callbacks_.frame();
   director.step(std::max(dt, 0.0));
   State& s = *state_;
   s.drewLast = !background_ && s.drawChanges(director);
+  if (s.drewLast && callbacks_.drawn) {
+    FrameReport report;
+    report.workMs = static_cast<double>(SDL_GetPerformanceCounter() - began) * 1000.0 /
+                    static_cast<double>(SDL_GetPerformanceFrequency());
+    report.uploadMs = (s.renderer->uploadSeconds() - uploadedBefore) * 1000.0;
+    report.quads = static_cast<int>(s.list.quads.size());
+    for (const PixelRect& r : s.rects) report.damaged += static_cast<long long>(r.w) * r.h;
+    callbacks_.drawn(report);
+  }
   if (s.drewLast && !s.firstFrameShown) {
     s.firstFrameShown = true;
     if (s.windowOpenAt >= 0) {

@@ -43,12 +43,21 @@ struct WindowOptions {
   bool vsync = true;
 };
 
+// One frame that drew, for the host's frame log.
+struct FrameReport {
+  double workMs = 0;      // its input, update, drawing and showing, on this thread
+  double uploadMs = 0;    // of that, pictures handed to the renderer
+  int quads = 0;          // in its draw list
+  long long damaged = 0;  // pixels redrawn
+};
+
 // What the host does at the loop's turning points; any may be left empty.
 struct WindowCallbacks {
-  std::function<void()> background;  // the window was minimised or the app sent away
-  std::function<void()> foreground;  // it is shown again
-  std::function<void()> quit;        // the user closed the window; the loop ends after it
-  std::function<void()> frame;       // once a frame, before the director steps
+  std::function<void()> background;               // the window was minimised or the app sent away
+  std::function<void()> foreground;               // it is shown again
+  std::function<void()> quit;                     // the user closed the window; the loop ends after it
+  std::function<void()> frame;                    // once a frame, before the director steps
+  std::function<void(const FrameReport&)> drawn;  // after a frame that drew
 };
 
 // Where the desktop loop reads the time and sleeps. The window's own counts SDL's
