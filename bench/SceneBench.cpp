@@ -152,11 +152,12 @@ void BM_Deal18Pairs(benchmark::State& state) {
   }
 }
 
-// A whole new game scene with an 18-pair board, as the menu's play button makes it.
+// A whole new game scene with an 18-pair board while the previous board still shows, as
+// the next board is made in play: its pictures are all at hand.
 void BM_NewGameScene18Pairs(benchmark::State& state) {
   auto bed = newBed();
   bed->values.currentPairsNumber = 18;
-  makeScreen<GameScene>(bed->ctx());  // the pictures are loaded once, by the first board
+  const auto previous = makeScreen<GameScene>(bed->ctx());
   for (auto _ : state) {
     auto scene = measuredNewScene(bed->ctx());
     state.PauseTiming();
@@ -164,6 +165,23 @@ void BM_NewGameScene18Pairs(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+
+// The same board when none of its pictures has been read yet, as the first board of a
+// theme: reading and decoding them is most of it.
+void BM_NewGameScene18PairsReadingPictures(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto bed = newBed();
+    bed->values.currentPairsNumber = 18;
+    state.ResumeTiming();
+    auto scene = measuredNewScene(bed->ctx());
+    state.PauseTiming();
+    scene.reset();
+    bed.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_NewGameScene18PairsReadingPictures)->Unit(benchmark::kMillisecond);
 
 // Drawing the busiest board's frame whole into a 405 x 720 picture (SDL's software
 // renderer), as a full redraw would; the window redraws only what changed.
