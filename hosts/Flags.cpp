@@ -66,6 +66,12 @@ std::optional<Options> parseFlags(const std::vector<std::string>& args, std::str
         error = a + " needs a file path";
         return std::nullopt;
       }
+    } else if (a == "--renderer") {
+      if (!value(o.renderer)) return std::nullopt;
+      if (o.renderer != "auto" && o.renderer != "software" && o.renderer != "gpu") {
+        error = "--renderer takes auto, software or gpu, not \"" + o.renderer + "\"";
+        return std::nullopt;
+      }
     } else if (a == "--frame" || a == "--window") {
       if (!value(v)) return std::nullopt;
       if (!parseSize(v, a == "--frame" ? o.frame : o.window)) {
@@ -172,6 +178,9 @@ in a window.
   --config FILE       the configuration file (default: $XDG_CONFIG_HOME/zuka/zuka.conf)
   --analytics-log FILE  write the game's analytics events to FILE, one JSON object a
                       line (by default they go nowhere; nothing is ever sent)
+  --renderer R        auto (default: the GPU where there is one, else SDL's software
+                      framebuffer, which without a GPU is faster than OpenGL), software
+                      or gpu; $ZUKA_RENDERER does the same
   --frame-log FILE    write one JSON line per drawn frame to FILE: t, work_ms,
                       decode_ms, upload_ms, quads, damaged (pixels redrawn), screen
   --assets DIR        the folder of pictures, sounds and the font (default: the built ones)

@@ -29,6 +29,7 @@ struct Options {
   std::string config;        // empty: the user's configuration file, if any
   std::string analyticsLog;  // empty: analytics events go nowhere
   std::string frameLog;      // windowed: one JSON line per drawn frame into this file
+  std::string renderer;      // windowed: "auto", "software", "gpu"; empty: $ZUKA_RENDERER, else auto
   std::string start;         // "game": open a board at once instead of the loading screen
   int pairs = 2;             // with --start game: 2, 4, ..., 18
   int theme = 0;             // with --start game: 0 nature, 1 numbers, 2 food, 3 mechanics, 4 flags

@@ -1,6 +1,7 @@
 #include "hosts/WindowHost.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -36,13 +37,19 @@ int runWindow(const Options& options, const std::string& assetFolder) {
   // Opening an output empties it: neither may be the settings file, the configuration
   // or the other output.
   const std::string storePath = options.store.empty() ? defaultSettingsPath(diagnostics) : options.store;
-  const std::string clash =
-      pathClash({{"--store", storePath}, {"--config", named ? options.config : defaultConfigPath()}},
-                {{"--trace", options.trace}, {"--analytics-log", options.analyticsLog}});
+  const std::string clash = pathClash(
+      {{"--store", storePath}, {"--config", named ? options.config : defaultConfigPath()}},
+      {{"--trace", options.trace}, {"--analytics-log", options.analyticsLog}, {"--frame-log", options.frameLog}});
   if (!clash.empty()) {
     std::fprintf(stderr, "zuka: %s; the game did not start\n", clash.c_str());
     return 2;
   }
+  std::string renderer = options.renderer;
+  if (const char* env = std::getenv("ZUKA_RENDERER"); renderer.empty() && env) renderer = env;
+  if (renderer == "software") windowOptions.renderer = RendererChoice::Software;
+  if (renderer == "gpu") windowOptions.renderer = RendererChoice::Gpu;
+  if (!renderer.empty() && renderer != "auto" && renderer != "software" && renderer != "gpu")
+    diagnostics.warn("ZUKA_RENDERER=" + renderer + " is not auto, software or gpu; the renderer is chosen as for auto");
   SdlWindow window(windowOptions, diagnostics);
   if (!window.isOpen()) return 1;
 

@@ -22,8 +22,11 @@ TEST(FlagsTest, ReadsEveryFlag) {
   EXPECT_EQ(o->trace, "t.jsonl");
   EXPECT_EQ(o->until, 7.5);
   EXPECT_EQ(o->assets, "/a");
-  const auto g = parseFlags({"--start", "game", "--pairs", "18", "--theme", "4"}, error);
+  const auto g = parseFlags(
+      {"--start", "game", "--pairs", "18", "--theme", "4", "--renderer", "software", "--frame-log", "f.jsonl"}, error);
   ASSERT_TRUE(g) << error;
+  EXPECT_EQ(g->renderer, "software");
+  EXPECT_EQ(g->frameLog, "f.jsonl");
   EXPECT_EQ(g->start, "game");
   EXPECT_EQ(g->pairs, 18);
   EXPECT_EQ(g->theme, 4);
@@ -36,12 +39,12 @@ TEST(FlagsTest, ReadsEveryFlag) {
 
 TEST(FlagsTest, RefusesBadInput) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--frobnicate"},          {"--frame"},           {"--frame", "640"},  {"--frame", "0x100"},
-      {"--frame", "640x1136x2"}, {"--window", "-5x10"}, {"--seed", "-1"},    {"--seed", "4294967296"},
-      {"--seed", "7up"},         {"--until", "soon"},   {"--until", "-1"},   {"--until", "inf"},
-      {"--store", ""},           {"--script"},          {"--start", "menu"}, {"--pairs", "3"},
-      {"--pairs", "20"},         {"--pairs", "0"},      {"--theme", "5"},    {"--theme", "-1"},
-      {"--until", "1e308"},      {"--until", "604801"},
+      {"--frobnicate"},          {"--frame"},           {"--frame", "640"},       {"--frame", "0x100"},
+      {"--frame", "640x1136x2"}, {"--window", "-5x10"}, {"--seed", "-1"},         {"--seed", "4294967296"},
+      {"--seed", "7up"},         {"--until", "soon"},   {"--until", "-1"},        {"--until", "inf"},
+      {"--store", ""},           {"--script"},          {"--start", "menu"},      {"--pairs", "3"},
+      {"--pairs", "20"},         {"--pairs", "0"},      {"--theme", "5"},         {"--theme", "-1"},
+      {"--until", "1e308"},      {"--until", "604801"}, {"--renderer", "opengl"}, {"--frame-log", ""},
   };
   for (const auto& args : bad) {
     std::string error;

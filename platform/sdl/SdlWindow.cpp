@@ -13,8 +13,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/TouchFeed.h"
@@ -67,6 +69,56 @@ std::array<PixelRect, 2> barsBeside(Size frame, Size output) {
   const int y1 = static_cast<int>(std::lround(fit.offset.y + frame.height * fit.scale));
   if (x0 > 0 || x1 < w) return {PixelRect{0, 0, x0, h}, PixelRect{x1, 0, w - x1, h}};
   return {PixelRect{0, 0, w, y0}, PixelRect{0, y1, w, h - y1}};
+}
+
+// True when the renderer's OpenGL driver draws on the CPU.
+bool drawsOnTheCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string driver(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR"})
+    if (driver.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+SDL_Renderer* softwareRenderer(SDL_Window* window) {
+  // The software framebuffer goes to the screen as it is, not through an OpenGL texture
+  // (SDL's default on X11), unless the environment says otherwise.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The renderer `choice` asks for. A driver named in SDL_RENDER_DRIVER is SDL's to honour.
+// Where no GPU device exists, OpenGL could only run on the CPU, so it is not even tried;
+// where one does, a driver that still draws on the CPU (a virtual display) is replaced.
+SDL_Renderer* createRenderer(SDL_Window* window, RendererChoice choice, bool vsync) {
+  const Uint32 accelerated = SDL_RENDERER_ACCELERATED | (vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u);
+  const char* forced = std::getenv("SDL_RENDER_DRIVER");
+  if (forced && *forced) {
+    if (std::string(forced) == "software") return softwareRenderer(window);
+    choice = RendererChoice::Gpu;
+  }
+#ifndef __EMSCRIPTEN__
+  if (choice == RendererChoice::Auto) {
+    std::error_code ignored;
+    if (!std::filesystem::exists("/dev/dri", ignored)) choice = RendererChoice::Software;
+  }
+#else
+  choice = RendererChoice::Gpu;  // the browser's WebGL; its canvas has no other way in
+#endif
+  if (choice == RendererChoice::Software) return softwareRenderer(window);
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, accelerated);
+  if (r && choice == RendererChoice::Auto && drawsOnTheCpu(r)) {
+    SDL_DestroyRenderer(r);
+    return softwareRenderer(window);
+  }
+  return r ? r : SDL_CreateRenderer(window, -1, 0);
 }
 
 }  // namespace
@@ -275,9 +327,7 @@ SdlWindow::SdlWindow(WindowOptions options, Diagnostics& diagnostics)
   emscripten_set_main_loop_arg(&BrowserLoop::frame, this, 0, 0);
   browserLoopSet_ = true;
 #endif
-  const Uint32 wanted = SDL_RENDERER_ACCELERATED | (options_.vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u);
-  SDL_Renderer* r = SDL_CreateRenderer(state->window, -1, wanted);
-  if (!r) r = SDL_CreateRenderer(state->window, -1, 0);
+  SDL_Renderer* r = createRenderer(state->window, options_.renderer, options_.vsync);
   if (!r) {
     diagnostics_.warn(std::string("the window has no renderer (") + SDL_GetError() + ")");
     return;

@@ -30,6 +30,15 @@ union SDL_Event;
 
 namespace zuka {
 
+// Which of SDL's renderers draws the window. A GPU draws fast through OpenGL; without
+// one, OpenGL runs on the CPU (Mesa's llvmpipe) and costs several times the CPU and
+// memory of SDL's own software framebuffer, which is then the better choice.
+enum class RendererChoice {
+  Auto,      // the GPU's where there is one, else the software framebuffer
+  Software,  // SDL's software framebuffer, always
+  Gpu,       // SDL's accelerated renderer (OpenGL), even on a software driver
+};
+
 struct WindowOptions {
   std::string title = "Zuka";
   // The window's class on X11 and its app id on Wayland, which desktops match with the
@@ -41,6 +50,7 @@ struct WindowOptions {
   bool resizable = false;
   bool fullscreen = false;
   bool vsync = true;
+  RendererChoice renderer = RendererChoice::Auto;
 };
 
 // One frame that drew, for the host's frame log.

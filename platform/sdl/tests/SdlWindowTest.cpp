@@ -131,7 +131,7 @@ struct SdlWindowTest : ::testing::Test {
     layer->enableKeys();
     director.runWithScene(std::move(scene));
     window.setCallbacks({[this] { lifecycle += "B"; }, [this] { lifecycle += "F"; }, [this] { lifecycle += "Q"; },
-                         [this] { ++frames; }});
+                         [this] { ++frames; }, nullptr});
   }
 
   testing::RecordingDiagnostics diagnostics;
@@ -310,11 +310,13 @@ TEST_F(SdlWindowTest, TheGamesTimeFollowsTheClockThroughSleeps) {
   scheduler.scheduleUpdate(
       layer, "check", [&](float) { ++checks; }, FrameNeed::FollowsChanges);
   FakeClock clock;
-  window.setCallbacks({nullptr, nullptr, nullptr, [&] {
+  window.setCallbacks({nullptr, nullptr, nullptr,
+                       [&] {
                          ++frames;
                          clock.now += 0.0005;
                          if (clock.now >= 120) window.requestQuit();
-                       }});
+                       },
+                       nullptr});
   window.run(director, clock);
   EXPECT_NEAR(director.time(), 20.0, 0.01);
   EXPECT_EQ(ticks, 20);
