@@ -197,6 +197,28 @@ void BM_RenderGameBoardFrameWhole(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderGameBoardFrameWhole)->Unit(benchmark::kMillisecond);
 
+// The menu after its intro drawn whole, as every frame of the turning backdrop was; with
+// the argument 1 as the window's software framebuffer draws it (its big pictures drawn
+// by the renderer itself).
+void BM_RenderMenuFrameWhole(benchmark::State& state) {
+  auto bed = newBed();
+  bed->values.enterAnimationShowed = true;
+  bed->open<MainScene>();
+  bed->h.stepSeconds(1);
+  DrawList list;
+  OffscreenRenderer picture(static_cast<int>(kFrame.width), static_cast<int>(kFrame.height), bed->h.diagnostics);
+  picture.setDrawsBigPicturesItself(state.range(0) == 1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    bed->h.stepFrames(1);
+    bed->h.director.buildDrawList(list);
+    state.ResumeTiming();
+    picture.render(list, bed->h.director);
+  }
+  state.counters["quads"] = static_cast<double>(list.quads.size());
+}
+BENCHMARK(BM_RenderMenuFrameWhole)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // Each also with a fixed count of iterations, for bench/instructions.
 #define ZUKA_SCENE_BENCHMARK(fn, unit)     \
   BENCHMARK(fn)->MinTime(0.3)->Unit(unit); \

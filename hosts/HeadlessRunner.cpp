@@ -31,6 +31,9 @@ namespace zuka {
 
 namespace {
 
+// Every picture of the game, decoded, fits (22 MiB): no file is read twice.
+constexpr std::size_t kHeadlessPictureBudget = std::size_t{32} << 20;
+
 // The real settings file, with every write and flush in the trace.
 class TracedFileStore : public FileSettingsStore, public testing::Traced {
  public:
@@ -176,6 +179,8 @@ int runHeadless(const Options& options, const std::string& assetFolder) {
   testing::SeededRandom random(options.seed);
   SdlAssets assets(assetFolder, diagnostics);
   assets.setTextScale(frameScaleFor(options.frame));
+  // Runs are for speed, not for a player's memory: every picture may stay read.
+  assets.setRecentPictureBudget(kHeadlessPictureBudget);
 
   // Only a configuration named on the command line counts: a headless run must not
   // depend on the files of the user who runs it.

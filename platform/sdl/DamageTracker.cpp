@@ -17,7 +17,48 @@ bool sameQuad(const DrawQuad& a, std::uint64_t aSerial, const DrawQuad& b, std::
   return true;
 }
 
+// The same picture in the same colours, perhaps moved, turned or scaled.
+bool samePicture(const DrawQuad& a, std::uint64_t aSerial, const DrawQuad& b, std::uint64_t bSerial) {
+  if (aSerial != bSerial) return false;
+  for (int i = 0; i < 4; ++i)
+    if (a.v[i].uv != b.v[i].uv || a.v[i].color != b.v[i].color) return false;
+  return true;
+}
+
+// The quad's corners in pixels, as an affine map of the unit square: p0 + s e1 + t e2.
+struct Frame2 {
+  Vec2 p0, e1, e2;
+  static Frame2 of(const DrawQuad& q, const ViewMapping& m) {
+    const Vec2 p0 = m.toPixel(q.v[0].position);
+    return {p0, m.toPixel(q.v[1].position) - p0, m.toPixel(q.v[3].position) - p0};
+  }
+  float det() const { return e1.x * e2.y - e1.y * e2.x; }
+};
+
 }  // namespace
+
+void DamageTracker::hold(const DrawQuad& was, DrawQuad& now, const ViewMapping& mapping) const {
+  const Frame2 a = Frame2::of(was, mapping), b = Frame2::of(now, mapping);
+  const float det = a.det();
+  if (std::fabs(det) < 1e-6f) return;
+  // How far the picture's content moved at the corners of what can be seen of it: the
+  // move is affine, so no visible point moved further.
+  PixelRect seen = bounds(was, mapping).united(bounds(now, mapping)).clippedTo(width_, height_);
+  if (seen.empty()) return;
+  const bool large = static_cast<double>(seen.w) * seen.h > kLargeShare * width_ * height_;
+  const float limit = large ? kLargeHoldPixels : kHoldPixels;
+  const float xs[2] = {static_cast<float>(seen.x), static_cast<float>(seen.x + seen.w)};
+  const float ys[2] = {static_cast<float>(seen.y), static_cast<float>(seen.y + seen.h)};
+  for (const float x : xs) {
+    for (const float y : ys) {
+      const Vec2 d{x - a.p0.x, y - a.p0.y};
+      const float s = (d.x * a.e2.y - d.y * a.e2.x) / det, t = (a.e1.x * d.y - a.e1.y * d.x) / det;
+      const Vec2 moved = b.p0 + b.e1 * s + b.e2 * t;
+      if (std::hypot(moved.x - x, moved.y - y) >= limit) return;
+    }
+  }
+  for (int i = 0; i < 4; ++i) now.v[i].position = was.v[i].position;
+}
 
 PixelRect DamageTracker::bounds(const DrawQuad& quad, const ViewMapping& mapping) {
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
@@ -56,8 +97,7 @@ void DamageTracker::add(PixelRect r) {
   rects_.push_back(r);
 }
 
-const std::vector<PixelRect>& DamageTracker::update(const DrawList& list, const ViewMapping& mapping, int width,
-                                                    int height) {
+const std::vector<PixelRect>& DamageTracker::update(DrawList& list, const ViewMapping& mapping, int width, int height) {
   rects_.clear();
   full_ = false;
   // A label's new text may be rendered into a texture at the address its old one had;
@@ -77,6 +117,10 @@ const std::vector<PixelRect>& DamageTracker::update(const DrawList& list, const 
     reportFull();
   } else {
     const std::vector<DrawQuad>& was = previous_.quads;
+    if (was.size() == list.quads.size()) {
+      for (std::size_t i = 0; i < was.size(); ++i)
+        if (samePicture(was[i], previousSerials_[i], list.quads[i], serials_[i])) hold(was[i], list.quads[i], mapping);
+    }
     auto same = [&](std::size_t i, std::size_t j) {
       return sameQuad(was[i], previousSerials_[i], list.quads[j], serials_[j]);
     };

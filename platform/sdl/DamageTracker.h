@@ -6,6 +6,13 @@
 // it reports are in pixels of the picture, merged where they touch, and padded by a
 // pixel, since rasterising a quad may reach a pixel past its exact bounds. Pure logic,
 // no SDL: the window and the tests share it. Frame-loop thread only.
+//
+// A quad whose picture moved less than the eye can tell since it was last drawn is held
+// where it was drawn: the list is given its old corners, so that it is neither damage
+// nor drawn at another place inside a neighbour's damage. Small things are held below
+// half a pixel; a picture that covers much of the screen (a slowly turning backdrop)
+// below kLargeHoldPixels at its most moved visible point, since redrawing it means
+// redrawing nearly everything.
 
 #include <algorithm>
 #include <cstdint>
@@ -44,11 +51,17 @@ class DamageTracker {
   // picture is redrawn: past that point clipping costs more than it saves.
   static constexpr std::size_t kMaxRects = 12;
   static constexpr double kFullShare = 0.6;
+  // How far a held quad's picture may lag behind; a quad is large past kLargeShare of the
+  // picture.
+  static constexpr float kHoldPixels = 0.5f;
+  static constexpr float kLargeHoldPixels = 4.0f;
+  static constexpr double kLargeShare = 0.25;
 
   // Compares `list`, drawn through `mapping` into a `width` x `height` picture, with the
   // list given last time, remembers it, and returns the rectangles to redraw: empty when
   // nothing visible changed, the whole picture after invalidate() or the first time.
-  const std::vector<PixelRect>& update(const DrawList& list, const ViewMapping& mapping, int width, int height);
+  // Held quads get their drawn corners back in `list` (see above).
+  const std::vector<PixelRect>& update(DrawList& list, const ViewMapping& mapping, int width, int height);
   // The next update reports the whole picture (the picture was lost or resized).
   void invalidate() { valid_ = false; }
   // True when the last update asked for the whole picture.
@@ -59,6 +72,8 @@ class DamageTracker {
  private:
   void add(PixelRect r);
   void reportFull();
+  // Gives quad `now` the corners of `was` if its picture moved too little to be seen.
+  void hold(const DrawQuad& was, DrawQuad& now, const ViewMapping& mapping) const;
 
   DrawList previous_;
   // The serials of the previous list's textures, read while they were alive: a texture

@@ -39,6 +39,10 @@ OffscreenRenderer::~OffscreenRenderer() {
   target_.reset();
 }
 
+void OffscreenRenderer::setDrawsBigPicturesItself(bool on) {
+  if (renderer_) renderer_->setDirectTarget(on ? target_->surface : nullptr);
+}
+
 void OffscreenRenderer::render(const DrawList& list, const ViewMapping& mapping) {
   if (!renderer_) return;
   renderer_->draw(list, mapping);

@@ -29,6 +29,9 @@ class OffscreenRenderer {
   int width() const { return width_; }
   int height() const { return height_; }
 
+  // Big pictures drawn by the renderer itself, as the window's software framebuffer does
+  // (see SdlRenderer); off by default, so that snapshots keep SDL's own drawing.
+  void setDrawsBigPicturesItself(bool on);
   // Replaces the picture with the list drawn through `mapping`.
   void render(const DrawList& list, const ViewMapping& mapping);
   // Draws the list as the director maps it onto its frame.

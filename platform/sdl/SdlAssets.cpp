@@ -117,16 +117,49 @@ TexturePtr SdlAssets::placeholder(const std::string& name) {
   return std::make_shared<SdlTexture>(name, Size{64, 64}, makeCheckerSurface(), true);
 }
 
+namespace {
+std::size_t bytesOf(const Texture& t) {
+  return static_cast<std::size_t>(t.size().width) * static_cast<std::size_t>(t.size().height) * 4;
+}
+}  // namespace
+
+void SdlAssets::setRecentPictureBudget(std::size_t bytes) {
+  recentBudget_ = bytes;
+  keepRecent({}, nullptr);
+}
+
+void SdlAssets::keepRecent(const std::string& path, const TexturePtr& picture) {
+  if (picture) {
+    if (auto it = recentAt_.find(path); it != recentAt_.end()) {
+      recent_.splice(recent_.begin(), recent_, it->second);
+    } else {
+      recent_.emplace_front(path, picture);
+      recentAt_[path] = recent_.begin();
+      recentBytes_ += bytesOf(*picture);
+    }
+  }
+  while (recentBytes_ > recentBudget_ && !recent_.empty()) {
+    recentBytes_ -= bytesOf(*recent_.back().second);
+    recentAt_.erase(recent_.back().first);
+    recent_.pop_back();
+  }
+}
+
 TexturePtr SdlAssets::texture(const std::string& file) {
-  if (auto it = pictures_.find(file); it != pictures_.end())
-    if (TexturePtr alive = it->second.lock()) return alive;
+  const std::string path = picturePathOf(pictureScale_, file);
+  if (auto it = pictures_.find(path); it != pictures_.end()) {
+    if (TexturePtr alive = it->second.lock()) {
+      keepRecent(path, alive);
+      return alive;
+    }
+  }
   SDL_Surface* s = nullptr;
   std::string why;
   if (!isPlainAssetName(file)) {
     why = "it is not a plain file name of the asset folder";
   } else {
     const auto began = std::chrono::steady_clock::now();
-    s = loadPicture(picturePathOf(pictureScale_, file), why);
+    s = loadPicture(path, why);
     decodeSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   }
   float density = static_cast<float>(pictureScale_);
@@ -149,8 +182,10 @@ TexturePtr SdlAssets::texture(const std::string& file) {
              "picture " + file + " could not be loaded from " + folder_ + " (" + why + "); a checker stands in for it");
     t = placeholder(file);
   }
-  // Held weakly: a picture no screen shows any more goes with the last sprite of it.
-  pictures_[file] = t;
+  // Held weakly: a picture no screen shows any more goes with the last sprite of it,
+  // unless it is still among the recent ones.
+  pictures_[path] = t;
+  keepRecent(path, t);
   return t;
 }
 

@@ -1,12 +1,19 @@
 #pragma once
 // Pictures, text and files of the desktop game, read from one asset folder. A picture
-// is decoded once and shared by name for as long as anything shows it, then released; text is rendered at the frame's
-// pixel density so it stays sharp, and measured in design units. Pictures come in sets drawn at 1, 2 and 3 pixels a
-// design unit (the folder's own and its subfolders "2x" and "3x", each picture under the same name); the set nearest
-// above the frame's density is used, so that pictures are as sharp as text, and every picture keeps its size in design
-// units whichever set it comes from. Nothing here fails: a missing picture or font gives a visible stand-in and one
-// warning naming the file; every file goes through readAssetFile's checks and limits first. Frame-loop thread only.
+// is decoded once and shared by its file's path for as long as anything shows it; the
+// most recently asked for are kept a while longer, within a budget of bytes, so that
+// the next board, the menu and the board after do not read the same files again.
+// Pictures come in sets drawn at 1, 2 and 3 pixels a design unit (the folder's own and
+// its subfolders "2x" and "3x", each picture under the same name); the set nearest above
+// the frame's density is used, so that pictures are as sharp as text, and every picture
+// keeps its size in design units whichever set it comes from. Text is rendered at the
+// frame's pixel density so it stays sharp, and measured in design units. Nothing here
+// fails: a missing picture or font gives a visible stand-in and one warning naming the
+// file; every file goes through readAssetFile's checks and limits first. Frame-loop
+// thread only.
 
+#include <cstddef>
+#include <list>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,6 +27,9 @@ namespace zuka {
 
 class SdlAssets : public Assets {
  public:
+  // Enough for the menu, a board and the next board's new cards.
+  static constexpr std::size_t kDefaultRecentBudget = std::size_t{8} << 20;
+
   // The font used when a font file of the game cannot be opened.
   static constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
@@ -39,6 +49,10 @@ class SdlAssets : public Assets {
   // that draws through one renderer keeps each picture once. On (the default) for
   // processes that draw through several, such as a window and offscreen snapshots.
   void setKeepPixels(bool keep) { keepPixels_ = keep; }
+  // The pixels (4 bytes each) of the recently asked-for pictures kept beyond what the
+  // screens show; the least recently asked for go first. 0 keeps only what is shown.
+  void setRecentPictureBudget(std::size_t bytes);
+  std::size_t recentPictureBytes() const { return recentBytes_; }
 
   // The pixels a design unit of the folder's own pictures: 1 as the generator makes
   // them; a page that downloaded a single denser set into the folder says which.
@@ -74,7 +88,14 @@ class SdlAssets : public Assets {
   bool keepPixels_ = true;
   bool ttfReady_ = false;
   double decodeSeconds_ = 0;
-  std::map<std::string, std::weak_ptr<const Texture>> pictures_;
+  void keepRecent(const std::string& path, const TexturePtr& picture);
+
+  std::map<std::string, std::weak_ptr<const Texture>> pictures_;  // by path
+  // The recently asked for, most recent first; `recentAt_` finds each by path.
+  std::list<std::pair<std::string, TexturePtr>> recent_;
+  std::map<std::string, std::list<std::pair<std::string, TexturePtr>>::iterator> recentAt_;
+  std::size_t recentBytes_ = 0;
+  std::size_t recentBudget_ = kDefaultRecentBudget;
   std::map<std::pair<std::string, int>, std::unique_ptr<FontHandle>> fonts_;
   std::map<std::string, std::shared_ptr<const std::string>> fontFiles_;  // by path, shared by every size
   std::set<std::string> warned_;

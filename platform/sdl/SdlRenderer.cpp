@@ -13,6 +13,30 @@ bool evenColour(const DrawQuad& q) {
   return q.v[0].color == q.v[1].color && q.v[0].color == q.v[2].color && q.v[0].color == q.v[3].color;
 }
 
+// x / 255 for x up to 255 * 255, rounded, as two 16-bit lanes at once.
+inline Uint32 divide255(Uint32 lanes) {
+  lanes += 0x00800080u;
+  return ((lanes + ((lanes >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+// An ARGB8888 pixel drawn with alpha `a` (not 0 or 255) over `under`; the result's alpha
+// is kept where `alphaMask` says there is one.
+inline Uint32 blendOver(Uint32 over, Uint32 a, Uint32 under, Uint32 alphaMask) {
+  const Uint32 keep = 255 - a;
+  const Uint32 rb = divide255((over & 0x00FF00FFu) * a + (under & 0x00FF00FFu) * keep);
+  const Uint32 g = divide255(((over >> 8) & 0xFFu) * a + ((under >> 8) & 0xFFu) * keep);
+  const Uint32 underA = alphaMask ? under >> 24 : 255;
+  const Uint32 outA = a + divide255(underA * keep);
+  return rb | (g << 8) | ((outA << 24) & alphaMask);
+}
+
+// An ARGB8888 pixel tinted by `c` (each channel, alpha too, times c / 255).
+inline Uint32 tintPixel(Uint32 p, Color4B c) {
+  const Uint32 r = divide255(((p >> 16) & 0xFFu) * c.r), g = divide255(((p >> 8) & 0xFFu) * c.g);
+  const Uint32 b = divide255((p & 0xFFu) * c.b), a = divide255((p >> 24) * c.a);
+  return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
 // Relative to the edges' lengths, so that big and small quads are judged alike.
 bool nearlyZero(float value, float scale) { return std::fabs(value) <= 1e-4f * scale; }
 
@@ -55,15 +79,30 @@ void SdlRenderer::updateOutput() {
 
 SdlRenderer::Shape SdlRenderer::shapeOf(const DrawQuad& q, const ViewMapping& mapping) const {
   Shape s;
-  if (const auto* own = dynamic_cast<const SdlTexture*>(q.texture)) s.texture = own->textureFor(handle_);
   for (int i = 0; i < 4; ++i) s.p[i] = mapping.toPixel(q.v[i].position);
   const Vec2 along = s.p[1] - s.p[0];  // the node's x axis, in pixels (y down)
   const Vec2 up = s.p[3] - s.p[0];     // the node's y axis
   const float w = std::hypot(along.x, along.y), h = std::hypot(up.x, up.y);
   const bool even = evenColour(q);
+  // Pictures bigger than a quarter of the screen are backdrops.
+  const bool large = w * h > 0.25f * static_cast<float>(outputWidth_) * static_cast<float>(outputHeight_);
+  if (const auto* own = dynamic_cast<const SdlTexture*>(q.texture)) {
+    // Drawn by this class into a surface of ARGB8888 or XRGB8888, the window's and the
+    // snapshots' own.
+    const Uint32 format = direct_ ? direct_->format->format : 0;
+    const bool directFormat = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    if (directFormat && large && even && std::fabs(along.x * up.y - along.y * up.x) > 1) {
+      s.kind = Shape::Direct;
+      return s;
+    }
+    s.texture = own->textureFor(handle_);
+  }
   if (!s.texture) {
-    if (even && s.p[0].y == s.p[1].y && s.p[0].x == s.p[3].x) {
-      s.kind = Shape::Fill;
+    const bool upright = s.p[0].y == s.p[1].y && s.p[0].x == s.p[3].x;
+    // Shaded from its bottom edge (corners 0 and 1) to its top edge (3 and 2).
+    const bool banded = q.v[0].color == q.v[1].color && q.v[2].color == q.v[3].color;
+    if (upright && (even || banded)) {
+      s.kind = even ? Shape::Fill : Shape::Bands;
       s.dst = {std::min(s.p[0].x, s.p[1].x), std::min(s.p[0].y, s.p[3].y), std::fabs(along.x), std::fabs(up.y)};
     }
     return s;
@@ -90,11 +129,10 @@ SdlRenderer::Shape SdlRenderer::shapeOf(const DrawQuad& q, const ViewMapping& ma
   const Vec2 centre{(s.p[0].x + s.p[2].x) * 0.5f, (s.p[0].y + s.p[2].y) * 0.5f};
   s.dst = {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
   const bool scaled = std::lround(w) != s.src.w || std::lround(h) != s.src.h;
-  // Pictures bigger than a quarter of the screen (backdrops) are turned as triangles: a
-  // turned copy is first scaled and turned whole into pictures of its own. Scaled, they
-  // are scaled once and kept (see prescale()), since a scaled copy is drawn whole (see
-  // drawRects), which for a backdrop would be the whole screen.
-  const bool large = w * h > 0.25f * static_cast<float>(outputWidth_) * static_cast<float>(outputHeight_);
+  // Backdrops are turned as triangles: a turned copy is first scaled and turned whole
+  // into pictures of its own. Scaled, they are scaled once and kept (see prescale()),
+  // since a scaled copy is drawn whole (see drawRects), which for a backdrop would be the
+  // whole screen.
   if (s.angle == 0 && !s.mirrored) {
     if (!scaled) {
       s.kind = Shape::Copy;
@@ -189,6 +227,17 @@ void SdlRenderer::drawQuad(const DrawQuad& q, const ViewMapping& mapping) {
       SDL_RenderFillRectF(r, &s.dst);
       ++counts_.fills;
       return;
+    case Shape::Bands:
+      flush();
+      drawBands(q, s);
+      ++counts_.fills;
+      return;
+    case Shape::Direct:
+      flush();
+      SDL_RenderFlush(r);
+      drawDirect(q, s);
+      ++counts_.direct;
+      return;
     case Shape::Triangles:
     case Shape::Prescaled: break;
   }
@@ -203,6 +252,111 @@ void SdlRenderer::drawQuad(const DrawQuad& q, const ViewMapping& mapping) {
   }
   for (const int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
   ++counts_.triangles;
+}
+
+void SdlRenderer::drawBands(const DrawQuad& q, const Shape& s) {
+  // Each pixel row takes the colour a triangle would give its centre; rows of one colour
+  // are one fill.
+  SDL_Renderer* r = handle_->renderer;
+  const float top = s.p[3].y, bottom = s.p[0].y;  // pixel rows of the top and bottom edges
+  const Color4B a = q.v[3].color, b = q.v[0].color;
+  const int first = static_cast<int>(std::floor(std::min(top, bottom)));
+  const int last = static_cast<int>(std::ceil(std::max(top, bottom)));
+  auto colourAt = [&](int row) {
+    const float k = std::clamp((static_cast<float>(row) + 0.5f - top) / (bottom - top), 0.0f, 1.0f);
+    auto mix = [k](std::uint8_t from, std::uint8_t to) {
+      return static_cast<std::uint8_t>(std::lround(static_cast<float>(from) + (static_cast<float>(to) - from) * k));
+    };
+    return Color4B{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
+  };
+  for (int row = first; row < last;) {
+    const Color4B c = colourAt(row);
+    int end = row + 1;
+    while (end < last && colourAt(end) == c) ++end;
+    const float y0 = std::max(static_cast<float>(row), s.dst.y),
+                y1 = std::min(static_cast<float>(end), s.dst.y + s.dst.h);
+    if (y1 > y0) {
+      const SDL_FRect band{s.dst.x, y0, s.dst.w, y1 - y0};
+      SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(r, &band);
+    }
+    row = end;
+  }
+}
+
+void SdlRenderer::drawDirect(const DrawQuad& q, const Shape& s) {
+  const auto* own = static_cast<const SdlTexture*>(q.texture);
+  // The texture's pixels at the size the whole picture is shown at.
+  const Vec2 u0 = q.v[0].uv, u1 = q.v[1].uv, u3 = q.v[3].uv;
+  const Vec2 e1 = s.p[1] - s.p[0], e2 = s.p[3] - s.p[0];
+  const float spanU = std::max(std::fabs(u1.x - u0.x) + std::fabs(u3.x - u0.x), 1e-6f);
+  const float spanV = std::max(std::fabs(u1.y - u0.y) + std::fabs(u3.y - u0.y), 1e-6f);
+  const float shownW = std::max(std::hypot(e1.x, e1.y), std::hypot(e2.x, e2.y)) / spanU;
+  const float shownH = std::max(std::hypot(e1.x, e1.y), std::hypot(e2.x, e2.y)) / spanV;
+  SDL_Surface* src = own->pixelsAtMost(static_cast<int>(std::ceil(shownW)), static_cast<int>(std::ceil(shownH)));
+  SDL_Surface* dst = direct_;
+  if (!src || !dst || src->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+  // A pixel centre p maps to (s, t) = M (p - p0) on the quad, and to texels through the
+  // uv corners.
+  const float det = e1.x * e2.y - e1.y * e2.x;
+  const float m00 = e2.y / det, m01 = -e2.x / det, m10 = -e1.y / det, m11 = e1.x / det;
+  const float sw = static_cast<float>(src->w), sh = static_cast<float>(src->h);
+  // Texel change per pixel step in x and in y.
+  const float dux = (m00 * (u1.x - u0.x) + m10 * (u3.x - u0.x)) * sw,
+              dvx = (m00 * (u1.y - u0.y) + m10 * (u3.y - u0.y)) * sh;
+  const float duy = (m01 * (u1.x - u0.x) + m11 * (u3.x - u0.x)) * sw,
+              dvy = (m01 * (u1.y - u0.y) + m11 * (u3.y - u0.y)) * sh;
+  const float umin = std::min({u0.x, u1.x, u3.x, u1.x + u3.x - u0.x}) * sw;
+  const float umax = std::max({u0.x, u1.x, u3.x, u1.x + u3.x - u0.x}) * sw;
+  const float vmin = std::min({u0.y, u1.y, u3.y, u1.y + u3.y - u0.y}) * sh;
+  const float vmax = std::max({u0.y, u1.y, u3.y, u1.y + u3.y - u0.y}) * sh;
+  PixelRect area{};
+  {
+    float x0 = s.p[0].x, y0 = s.p[0].y, x1 = x0, y1 = y0;
+    for (const Vec2& p : s.p) {
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+    area = PixelRect{left, top, static_cast<int>(std::ceil(x1)) - left, static_cast<int>(std::ceil(y1)) - top};
+  }
+  const PixelRect c = clip_;
+  const int x0 = std::max({area.x, c.x, 0}), x1 = std::min({area.x + area.w, c.x + c.w, dst->w});
+  const int y0 = std::max({area.y, c.y, 0}), y1 = std::min({area.y + area.h, c.y + c.h, dst->h});
+  if (x0 >= x1 || y0 >= y1) return;
+  const Color4B tint = q.v[0].color;
+  const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+  const Uint32 alphaMask = dst->format->Amask;
+  if (SDL_MUSTLOCK(dst)) SDL_LockSurface(dst);
+  const auto* texels = static_cast<const Uint8*>(src->pixels);
+  // 16.16 fixed point along each row.
+  constexpr float kOne = 65536.0f;
+  const auto stepU = static_cast<std::int32_t>(dux * kOne), stepV = static_cast<std::int32_t>(dvx * kOne);
+  const auto lowU = static_cast<std::int32_t>(umin * kOne), highU = static_cast<std::int32_t>(umax * kOne);
+  const auto lowV = static_cast<std::int32_t>(vmin * kOne), highV = static_cast<std::int32_t>(vmax * kOne);
+  // In blocks, so that a turned picture's texels are read from a few cache lines at a
+  // time rather than from a new one for nearly every pixel.
+  constexpr int kBlock = 32;
+  for (int by = y0; by < y1; by += kBlock) {
+    for (int bx = x0; bx < x1; bx += kBlock) {
+      const int ey = std::min(by + kBlock, y1), ex = std::min(bx + kBlock, x1);
+      for (int y = by; y < ey; ++y) {
+        const float px = static_cast<float>(bx) + 0.5f - s.p[0].x, py = static_cast<float>(y) + 0.5f - s.p[0].y;
+        const float u = u0.x * sw + dux * px + duy * py, v = u0.y * sh + dvx * px + dvy * py;
+        auto fu = static_cast<std::int32_t>(u * kOne), fv = static_cast<std::int32_t>(v * kOne);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
+        for (int x = bx; x < ex; ++x, fu += stepU, fv += stepV) {
+          if (fu < lowU || fu >= highU || fv < lowV || fv >= highV) continue;
+          Uint32 t = *reinterpret_cast<const Uint32*>(texels + (fv >> 16) * src->pitch + (fu >> 16) * 4);
+          if (tinted) t = tintPixel(t, tint);
+          const Uint32 a = t >> 24;
+          if (a == 0) continue;
+          Uint32& out = row[x];
+          out = a == 255 ? (t | alphaMask) : blendOver(t, a, out, alphaMask);
+        }
+      }
+    }
+  }
+  if (SDL_MUSTLOCK(dst)) SDL_UnlockSurface(dst);
 }
 
 void SdlRenderer::drawQuads(const DrawList& list, const ViewMapping& mapping, const PixelRect* clip) {
@@ -220,7 +374,25 @@ void SdlRenderer::drawQuads(const DrawList& list, const ViewMapping& mapping, co
   }
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   batch_ = nullptr;
-  for (const DrawQuad& q : list.quads) {
+  // What an opaque upright rectangle covers whole need not be drawn before it.
+  const PixelRect area = clip ? *clip : PixelRect{0, 0, outputWidth_, outputHeight_};
+  clip_ = area;
+  std::size_t from = 0;
+  for (std::size_t i = list.quads.size(); i-- > 0;) {
+    const DrawQuad& q = list.quads[i];
+    if (q.texture || q.v[0].color.a != 255 || q.v[1].color.a != 255 || q.v[2].color.a != 255 || q.v[3].color.a != 255)
+      continue;
+    const Shape s = shapeOf(q, mapping);
+    if ((s.kind == Shape::Fill || s.kind == Shape::Bands) && s.dst.x <= static_cast<float>(area.x) &&
+        s.dst.y <= static_cast<float>(area.y) && s.dst.x + s.dst.w >= static_cast<float>(area.x + area.w) &&
+        s.dst.y + s.dst.h >= static_cast<float>(area.y + area.h)) {
+      from = i;
+      break;
+    }
+  }
+  counts_.hidden += static_cast<int>(from);
+  for (std::size_t i = from; i < list.quads.size(); ++i) {
+    const DrawQuad& q = list.quads[i];
     if (clip && !DamageTracker::bounds(q, mapping).intersects(*clip)) continue;
     drawQuad(q, mapping);
   }

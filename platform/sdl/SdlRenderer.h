@@ -2,10 +2,13 @@
 // Internal to platform/sdl: turns a draw list into pixels on an SDL renderer, the one
 // drawing path of both the window and offscreen snapshots. Each quad takes the cheapest
 // call its shape allows: an untinted or evenly tinted picture that is only moved,
-// scaled, turned or mirrored is a (rotated) copy, an upright solid rectangle a fill,
+// scaled, turned or mirrored is a (rotated) copy, an upright solid rectangle a fill, an
+// upright rectangle shaded from top to bottom a fill for each band of one colour,
 // and anything else (a skew, a gradient, a sheet frame stored on its side, a backdrop
 // bigger than a quarter of the screen that is scaled or turned) two triangles, batched
-// while they share a texture. It can redraw just some rectangles of
+// while they share a texture. Given the surface a software renderer draws into, it
+// draws those big pictures itself, from pixels scaled once to the output, which costs a
+// fraction of SDL's triangles; they are then never uploaded. It can redraw just some rectangles of
 // a picture that keeps its pixels between frames. It owns the SDL renderer and destroys
 // it last. Frame-loop thread only.
 
@@ -27,8 +30,10 @@ class SdlRenderer {
   // How many quads of the last draw took each call; for benchmarks and tests.
   struct Counts {
     int copies = 0;
-    int fills = 0;
+    int fills = 0;  // a shaded rectangle counts once
     int triangles = 0;
+    int direct = 0;  // big pictures drawn by this class itself
+    int hidden = 0;  // not drawn: an opaque rectangle drawn later covers them
   };
 
   // Takes ownership of `renderer` (not null).
@@ -38,6 +43,9 @@ class SdlRenderer {
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   SDL_Renderer* renderer() const { return handle_->renderer; }
+  // The surface this software renderer draws into (the window's, or a picture in memory),
+  // or null for none; see above. Give it again whenever the surface may have changed.
+  void setDirectTarget(SDL_Surface* surface) { direct_ = surface; }
   // The renderer's output in pixels.
   Size outputSize() const;
   // Clears to the list's clear colour and draws its quads in order; does not present.
@@ -55,7 +63,7 @@ class SdlRenderer {
  private:
   // How one quad is drawn, and where.
   struct Shape {
-    enum Kind { Triangles, Copy, ScaledCopy, Prescaled, Fill } kind = Triangles;
+    enum Kind { Triangles, Copy, ScaledCopy, Prescaled, Fill, Bands, Direct } kind = Triangles;
     SDL_Texture* texture = nullptr;
     Vec2 p[4];  // the corners in pixels
     SDL_Rect src{};
@@ -81,6 +89,8 @@ class SdlRenderer {
   PrescaledPicture* prescaledFor(const DrawQuad& q, const Shape& s);
   void drawQuads(const DrawList& list, const ViewMapping& mapping, const PixelRect* clip);
   void drawQuad(const DrawQuad& q, const ViewMapping& mapping);
+  void drawBands(const DrawQuad& q, const Shape& s);
+  void drawDirect(const DrawQuad& q, const Shape& s);
   void flush();
 
   std::shared_ptr<RendererHandle> handle_;
@@ -89,6 +99,8 @@ class SdlRenderer {
   SDL_Texture* batch_ = nullptr;
   int outputWidth_ = 0, outputHeight_ = 0;
   std::vector<PrescaledPicture> prescaled_;  // see prescale()
+  SDL_Surface* direct_ = nullptr;            // see setDirectTarget()
+  PixelRect clip_;                           // of the quads being drawn, in pixels
   Counts counts_;
 };
 

@@ -13,6 +13,29 @@ SdlTexture::~SdlTexture() {
     if (!u.owner.expired()) SDL_DestroyTexture(u.texture);
   }
   SDL_FreeSurface(surface_);
+  SDL_FreeSurface(scaled_);
+}
+
+SDL_Surface* SdlTexture::pixelsAtMost(int width, int height) const {
+  if (scaled_) return scaled_;
+  if (!surface_) return nullptr;
+  const bool smaller = width > 0 && height > 0 && width < surface_->w && height < surface_->h;
+  SDL_Surface* sized = surface_;
+  if (smaller) {
+    sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (sized && SDL_SoftStretchLinear(surface_, nullptr, sized, nullptr) != 0) {
+      SDL_FreeSurface(sized);
+      sized = nullptr;
+    }
+  }
+  scaled_ = sized ? SDL_ConvertSurfaceFormat(sized, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (sized != surface_) SDL_FreeSurface(sized);
+  if (!scaled_) return nullptr;
+  if (!keepPixels_) {
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+  }
+  return scaled_;
 }
 
 SDL_Texture* SdlTexture::textureFor(const std::shared_ptr<RendererHandle>& handle) const {
@@ -22,9 +45,10 @@ SDL_Texture* SdlTexture::textureFor(const std::shared_ptr<RendererHandle>& handl
   for (const Upload& u : uploads_) {
     if (u.key == handle.get()) return u.texture;
   }
-  if (!surface_) return nullptr;
+  SDL_Surface* source = surface_ ? surface_ : scaled_;
+  if (!source) return nullptr;
   const auto began = std::chrono::steady_clock::now();
-  SDL_Texture* t = SDL_CreateTextureFromSurface(handle->renderer, surface_);
+  SDL_Texture* t = SDL_CreateTextureFromSurface(handle->renderer, source);
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -32,7 +56,7 @@ SDL_Texture* SdlTexture::textureFor(const std::shared_ptr<RendererHandle>& handl
   handle->uploadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   // A refused upload is remembered too, so a frame does not retry it on every quad.
   uploads_.push_back({handle, handle.get(), t});
-  if (t && !keepPixels_) {
+  if (t && !keepPixels_ && surface_) {
     SDL_FreeSurface(surface_);
     surface_ = nullptr;
   }

@@ -29,6 +29,11 @@ class SdlTexture : public Texture {
   ~SdlTexture() override;
 
   SDL_Surface* surface() const { return surface_; }
+  // The pixels at no more than `width` x `height` in ARGB8888, for a renderer that draws
+  // them itself: made once, scaled down smoothly when the picture is bigger; without
+  // `keepPixels` the full-size pixels are freed then. Later calls get the same copy
+  // whatever they ask. Null if there are no pixels.
+  SDL_Surface* pixelsAtMost(int width, int height) const;
   // The upload of the pixels to the handle's renderer, made on first use; null if the
   // renderer refused it.
   SDL_Texture* textureFor(const std::shared_ptr<RendererHandle>& handle) const;
@@ -40,6 +45,7 @@ class SdlTexture : public Texture {
     SDL_Texture* texture;
   };
   mutable SDL_Surface* surface_;
+  mutable SDL_Surface* scaled_ = nullptr;  // see pixelsAtMost()
   bool keepPixels_;
   mutable std::vector<Upload> uploads_;
 };

@@ -229,6 +229,7 @@ struct SdlWindow::State {
     rects = damage.update(list, mapping, w, h);
     if (rects.empty()) return false;
     if (software) {
+      renderer->setDirectTarget(SDL_GetWindowSurface(window));
       renderer->drawRects(list, mapping, rects);
       paintBars(director, &rects);
       // Only the changed rectangles go to the screen, not the whole surface.

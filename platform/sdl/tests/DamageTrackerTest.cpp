@@ -92,7 +92,7 @@ struct DamageTrackerTest : ::testing::Test {
 
 TEST_F(DamageTrackerTest, AStillFrameHasNoDamageAndALostPictureIsRedrawnWhole) {
   DamageTracker damage;
-  const DrawList list = frame(0);
+  DrawList list = frame(0);
   EXPECT_EQ(damage.update(list, kMapping, kSide, kSide), (std::vector<PixelRect>{{0, 0, kSide, kSide}}));
   EXPECT_TRUE(damage.update(list, kMapping, kSide, kSide).empty());
   damage.invalidate();
@@ -144,6 +144,43 @@ TEST_F(DamageTrackerTest, TheDamageCoversEveryChangedQuadAndLittleElse) {
   }
 }
 
+// A picture that moved too little to be seen stays where it was drawn until it has moved
+// enough: half a pixel for a small one, a few pixels at the most moved visible point of
+// one that fills the screen and turns slowly.
+TEST_F(DamageTrackerTest, APictureThatMovedTooLittleToBeSeenIsHeldWhereItWasDrawn) {
+  struct Case {
+    const char* what;
+    Size size;
+    double angle;  // each step
+    float dx;      // world units each step (2 pixels each)
+    int drawnEvery;
+  };
+  const std::vector<Case> cases = {
+      {"small, moving 0.2 px a step", {10, 10}, 0, 0.1f, 3},
+      {"small, moving 1 px a step", {10, 10}, 0, 0.5f, 1},
+      // The picture's corners, the most moved visible points, lie 141 px from its centre:
+      // 0.5 degrees moves them 1.2 px: held three steps, under kLargeHoldPixels.
+      {"backdrop, turning 0.5 degrees a step", {400, 400}, 0.5, 0, 4},
+  };
+  for (const Case& c : cases) {
+    DamageTracker damage;
+    std::vector<int> drawn;
+    DrawList first;
+    for (int step = 0; step <= 12; ++step) {
+      DrawList list;
+      list.quads = {placed({50 + c.dx * static_cast<float>(step), 50}, c.size, static_cast<float>(c.angle * step),
+                           {255, 255, 255, 255}, card.get())};
+      if (step == 0) first = list;
+      if (!damage.update(list, kMapping, kSide, kSide).empty()) drawn.push_back(step);
+      if (step == 1 && c.drawnEvery > 1) {
+        EXPECT_EQ(list.quads[0].v[2].position, first.quads[0].v[2].position) << c.what << ": held where drawn";
+      }
+    }
+    ASSERT_GE(drawn.size(), 2u) << c.what;
+    for (std::size_t i = 1; i < drawn.size(); ++i) EXPECT_EQ(drawn[i] - drawn[i - 1], c.drawnEvery) << c.what;
+  }
+}
+
 TEST_F(DamageTrackerTest, ALabelRenderedAnewAtTheSameAddressIsDamage) {
   // A new text may be allocated where the old one was; only its serial tells them apart.
   auto first = std::make_unique<Texture>("text:Czas: 1", Size{8, 8});
@@ -162,7 +199,7 @@ TEST_F(DamageTrackerTest, PatchingTheDamageGivesTheSamePixelsAsAFullRedraw) {
   DamageTracker damage;
   bool patchedSome = false;
   for (int t = 0; t < 12; ++t) {
-    const DrawList list = frame(t);
+    DrawList list = frame(t);
     std::vector<PixelRect> rects = damage.update(list, kMapping, kSide, kSide);
     patchedSome = patchedSome || (!rects.empty() && !damage.isFull());
     kept.renderer->drawRects(list, kMapping, rects);

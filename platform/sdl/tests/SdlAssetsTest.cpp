@@ -1,12 +1,13 @@
-// Pictures shared by name with a checker for bad files, picture sets of 1, 2 and 3
-// pixels a unit, text rendered at the frame's density with the letters the game needs,
-// and reads kept inside the asset folder.
+// Pictures shared by name with a checker for bad files and the recently used kept within
+// a budget, picture sets of 1, 2 and 3 pixels a unit, text rendered at the frame's
+// density with the letters the game needs, and reads kept inside the asset folder.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 
 #include "platform/sdl/SdlAssets.h"
 #include "platform/sdl/SdlTexture.h"
@@ -67,10 +68,7 @@ struct SdlAssetsTest : ::testing::Test {
 };
 
 TEST_F(SdlAssetsTest, APictureIsLoadedOnceWithItsPixelSize) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 5, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
-  ASSERT_EQ(IMG_SavePNG(s, folder.file("card.png").c_str()), 0);
-  SDL_FreeSurface(s);
+  writePicture("card.png", 3, 5, {10, 200, 30, 255});
 
   TexturePtr t = assets.texture("card.png");
   EXPECT_EQ(t, assets.texture("card.png"));
@@ -80,10 +78,16 @@ TEST_F(SdlAssetsTest, APictureIsLoadedOnceWithItsPixelSize) {
   EXPECT_EQ(c, (Color4B{10, 200, 30, 255}));
   EXPECT_TRUE(diagnostics.warnings().empty());
 
-  // Once nothing shows it, it is released; asked again, it is read anew.
+  // Once nothing shows it, it stays among the recent ones; without a budget for them it
+  // is released, and asked again, it is read anew.
   const std::weak_ptr<const Texture> held = t;
+  const std::uint64_t serial = t->serial();
   t.reset();
+  EXPECT_FALSE(held.expired());
+  EXPECT_EQ(assets.texture("card.png")->serial(), serial);
+  assets.setRecentPictureBudget(0);
   EXPECT_TRUE(held.expired());
+  EXPECT_EQ(assets.recentPictureBytes(), 0u);
   EXPECT_EQ(assets.texture("card.png")->size(), (Size{3, 5}));
 }
 
@@ -132,6 +136,20 @@ TEST_F(SdlAssetsTest, PicturesComeFromTheChosenSetInDesignUnits) {
   page.setFolderPictureScale(2);
   EXPECT_EQ(page.usePicturesFor(1.0f), 2);
   EXPECT_EQ(page.texture("card.png")->size(), (Size{3, 5}));
+}
+
+TEST_F(SdlAssetsTest, TheLeastRecentlyAskedForPictureLeavesTheBudgetFirst) {
+  for (const char* name : {"a.png", "b.png", "c.png"}) writePicture(name, 4, 4, {10, 200, 30, 255});  // 64 bytes each
+  assets.setRecentPictureBudget(128);
+  std::map<std::string, std::uint64_t> serial;
+  for (const char* name : {"a.png", "b.png", "a.png", "c.png"}) serial[name] = assets.texture(name)->serial();
+  EXPECT_EQ(assets.recentPictureBytes(), 128u);
+  EXPECT_EQ(assets.texture("a.png")->serial(), serial["a.png"]) << "asked for again, a stayed";
+  EXPECT_EQ(assets.texture("c.png")->serial(), serial["c.png"]);
+  EXPECT_NE(assets.texture("b.png")->serial(), serial["b.png"]) << "b was the least recent: read anew";
+  const TexturePtr shown = assets.texture("c.png");
+  assets.setRecentPictureBudget(0);
+  EXPECT_EQ(assets.texture("c.png"), shown) << "a picture on screen is shared whatever the budget";
 }
 
 TEST_F(SdlAssetsTest, ABadPictureIsACheckerWithOneWarningNamingIt) {
