@@ -7,6 +7,7 @@
 #include "bridge/JniExports.h"
 #include "globals/Layout.h"
 #include "globals/StoredKeys.h"
+#include "menus/MainScene.h"
 
 namespace zuka {
 
@@ -57,6 +58,8 @@ bool Application::applicationDidFinishLaunching() {
   values_.col_star.assign(std::begin(kStarColours), std::end(kStarColours));
   services_.audio.preloadEffect("tovimek_czolowka.mp3");
   director_.runWithScene(screens_.loading());
+  // The loading screen stands still for seconds: time to read the menu's pictures.
+  services_.assets.prefetch(MainScene::pictureFiles());
   return true;
 }
 

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <optional>
 
@@ -22,7 +25,24 @@
 
 namespace zuka {
 
+namespace {
+// Two threads read a screen's pictures while the loop runs on a third core, or shares one.
+constexpr int kDecodingThreads = 2;
+// The menu's pictures (2.7 MiB of backdrop at the default window's size, 3 MiB of the
+// rest), a board's and the next board's new cards (1.6 MiB for a whole theme).
+constexpr std::size_t kRecentPictures = std::size_t{4} << 20;
+#ifdef __GLIBC__
+constexpr int kOwnMappingBytes = 256 << 10;
+#endif
+}  // namespace
+
 int runWindow(const Options& options, const std::string& assetFolder) {
+#ifdef __GLIBC__
+  // Pictures' pixels come and go in blocks of up to megabytes, some freed on other
+  // threads than the decoding ones: mapped apart and returned to the system when freed,
+  // they do not stay in the process's heaps after them.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
   StderrDiagnostics diagnostics;
   const bool named = !options.config.empty();
   ConfigResult loaded = loadConfig(named ? options.config : defaultConfigPath(), named);
@@ -57,6 +77,9 @@ int runWindow(const Options& options, const std::string& assetFolder) {
   Director director(portraitFrame(window.frameSize()));
   SdlAssets assets(assetFolder, diagnostics);
   assets.setKeepPixels(false);  // only the window draws: each picture is kept once, by it
+  // Pictures are decoded off the frame loop, and those of the last screens stay a while.
+  assets.decodeOnThreads(kDecodingThreads);
+  assets.setRecentPictureBudget(kRecentPictures);
   SdlAudio audio(assetFolder, diagnostics);
   FileSettingsStore store(storePath, diagnostics);
   SdlWebOpener web(diagnostics);

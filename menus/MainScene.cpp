@@ -20,6 +20,39 @@ constexpr ChoiceStrip::Rule kPairsStrip{0.3f, 0.7f, 3, 2, true};
 constexpr ChoiceStrip::Rule kThemeStrip{0.5f, 0.5f, 2, 1, false};
 }  // namespace
 
+std::vector<std::string> MainScene::pictureFiles() {
+  std::vector<std::string> files = {kMenuBackground,
+                                    "wybor_poziomu.png",
+                                    "wybor_swiata.png",
+                                    "play.png",
+                                    "btn_setting.png",
+                                    "MENU_KIDS.png",
+                                    "MENU_GWIAZDA.png",
+                                    "nic.png",
+                                    "MENU_Z.png",
+                                    "MENU_U.png",
+                                    "MENU_K.png",
+                                    "MENU_A.png",
+                                    "MENU_TYL_KARTY.png",
+                                    "star.png",
+                                    "wybor_il_par.png",
+                                    "sw_nature.png",
+                                    "sw_liczby.png",
+                                    "sw_jedzenie.png",
+                                    "sw_mechanik.png",
+                                    "sw_flagi.png",
+                                    "popup_v1.png",
+                                    "rateusstar.png",
+                                    "rateustext.png",
+                                    "rateus.png",
+                                    "x_v1.png",
+                                    "hold for 2 sec.png",
+                                    "czasomierz_obwodka.png",
+                                    "czasomierz_wypelnienie.png"};
+  for (int pairs = 2; pairs <= 18; pairs += 2) files.push_back(std::to_string(pairs) + "par.png");
+  return files;
+}
+
 MainScene::MainScene(SceneContext& ctx) : Layer(ctx.director.visibleSize()), ctx_(ctx) {}
 
 Sprite* MainScene::addSprite(Node& parent, const std::string& file, Vec2 at, float scale, int zOrder) {

@@ -42,6 +42,9 @@ class MainScene : public Layer {
  public:
   explicit MainScene(SceneContext& ctx);
   const char* className() const override { return "MainScene"; }
+  // Every picture file a menu shows (its intro and rate-us popup included), for reading
+  // them ahead of the first menu.
+  static std::vector<std::string> pictureFiles();
   // Builds the whole menu; starts the intro on the first visit of the process.
   bool init() override;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "globals/AudioLevels.h"
 #include "menus/MainScene.h"
 #include "menus/tests/MainSceneTestBed.h"
@@ -183,6 +185,23 @@ TEST(MainScene, ButtonClickActionPulsesOnceAndIgnoresABusyButton) {
   t.bed.h.stepSeconds(0.2);
   EXPECT_FLOAT_EQ(button.scaleX(), 1);
   EXPECT_EQ(button.numberOfRunningActions(), 0);
+}
+
+}  // namespace
+}  // namespace zuka::testing
+
+namespace zuka::testing {
+namespace {
+
+// The pictures read ahead of the first menu are the ones a menu asks for, its intro and
+// the rate-us popup included, so that none of them is read while the menu is built.
+TEST(MainScene, ItsPictureListNamesEveryPictureAMenuShows) {
+  MainSceneTestBed t;
+  t.openFirst();
+  t.bed.h.stepSeconds(8);  // past the intro's star burst and the rate-us check
+  const std::vector<std::string> listed = MainScene::pictureFiles();
+  const std::set<std::string> asked = t.bed.h.assets.asked();
+  EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), asked);
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ class Director {
   void replaceScene(std::unique_ptr<Scene> scene, double fadeSeconds = 0);
   Scene* runningScene() const { return running_.get(); }
   bool isInTransition() const { return incoming_ != nullptr; }
+  // During a fade, the scene that comes in when it ends (null otherwise).
+  const Scene* incomingScene() const { return incoming_.get(); }
   bool hasPendingReplacement() const { return pending_ != nullptr; }
 
   void step(double dt);

@@ -106,6 +106,9 @@ class Assets {
  public:
   virtual ~Assets() = default;
   virtual TexturePtr texture(const std::string& file) = 0;
+  // A hint that these pictures will be asked for soon: a backend may read them ahead,
+  // off the frame loop. Nothing is reported here; texture() says what it finds.
+  virtual void prefetch(const std::vector<std::string>& files) { (void)files; }
   // White text on transparent pixels; the label's colour tints it.
   virtual TexturePtr renderText(const TextStyle& style, const std::string& utf8) = 0;
   virtual std::optional<std::string> readFile(const std::string& file) = 0;

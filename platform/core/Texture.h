@@ -23,11 +23,15 @@ class Texture {
 
   const std::string& name() const { return name_; }
   Size size() const { return size_; }
-  // True when the file could not be loaded and this stands in for it.
+  // True when the file could not be loaded and this stands in for it. A picture whose
+  // pixels come later may become one when they do.
   bool isPlaceholder() const { return placeholder_; }
   // Unique to this texture for the life of the process, where its address is not: a
   // texture made after another is freed may take that one's address.
   std::uint64_t serial() const { return serial_; }
+
+ protected:
+  void becomePlaceholder() const { placeholder_ = true; }
 
  private:
   static std::uint64_t nextSerial() {
@@ -37,7 +41,7 @@ class Texture {
 
   std::string name_;
   Size size_;
-  bool placeholder_;
+  mutable bool placeholder_;
   std::uint64_t serial_;
 };
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/sdl/AssetFile.h"
+#include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/SdlTexture.h"
 
 namespace zuka {
@@ -79,6 +80,8 @@ SdlAssets::SdlAssets(std::string folder, Diagnostics& diagnostics)
 }
 
 SdlAssets::~SdlAssets() {
+  if (lateWarning_) *lateWarning_ = nullptr;
+  decoder_.reset();
   fonts_.clear();
   if (ttfReady_) TTF_Quit();
 }
@@ -117,11 +120,26 @@ TexturePtr SdlAssets::placeholder(const std::string& name) {
   return std::make_shared<SdlTexture>(name, Size{64, 64}, makeCheckerSurface(), true);
 }
 
-namespace {
-std::size_t bytesOf(const Texture& t) {
-  return static_cast<std::size_t>(t.size().width) * static_cast<std::size_t>(t.size().height) * 4;
+std::size_t SdlAssets::bytesOf(const Texture& t) const {
+  const double pixels = static_cast<double>(t.size().width) * static_cast<double>(t.size().height);
+  // A big picture decoded on a thread is kept at the screen's size (see PictureDecoder).
+  const bool shrunk = decoder_ && pixels > static_cast<double>(kBigPicturePixels) && textScale_ < 1;
+  return static_cast<std::size_t>(4 * pixels * (shrunk ? textScale_ * textScale_ : 1.0));
 }
-}  // namespace
+
+void SdlAssets::decodeOnThreads(int threads) {
+  decoder_.reset();
+  if (threads <= 0) return;
+  decoder_ = std::make_unique<PictureDecoder>(threads);
+  if (!lateWarning_)
+    lateWarning_ = std::make_shared<std::function<void(const std::string&, const std::string&)>>(
+        [this](const std::string& file, const std::string& message) { warnOnce("picture:" + file, message); });
+}
+
+void SdlAssets::prefetch(const std::vector<std::string>& files) {
+  if (!decoder_) return;
+  for (const std::string& file : files) texture(file);
+}
 
 void SdlAssets::setRecentPictureBudget(std::size_t bytes) {
   recentBudget_ = bytes;
@@ -152,6 +170,23 @@ TexturePtr SdlAssets::texture(const std::string& file) {
       keepRecent(path, alive);
       return alive;
     }
+  }
+  int width = 0, height = 0;
+  if (decoder_ && isPlainAssetName(file) && readPngSize(path, width, height)) {
+    // The size now, the pixels from a decoding thread.
+    std::weak_ptr<std::function<void(const std::string&, const std::string&)>> warn = lateWarning_;
+    const std::string folder = folder_;
+    auto failed = [warn, file, folder](const std::string& why) {
+      if (auto w = warn.lock(); w && *w)
+        (*w)(file,
+             "picture " + file + " could not be loaded from " + folder + " (" + why + "); a checker stands in for it");
+    };
+    TexturePtr t = std::make_shared<SdlTexture>(
+        file, Size{static_cast<float>(width), static_cast<float>(height)},
+        PendingPixels{decoder_->decode(path, textScale_), std::move(failed), waitedSeconds_}, keepPixels_);
+    pictures_[path] = t;
+    keepRecent(path, t);
+    return t;
   }
   SDL_Surface* s = nullptr;
   std::string why;

@@ -2,10 +2,12 @@
 // Pictures, text and files of the desktop game, read from one asset folder. A picture
 // is decoded once and shared by its file's path for as long as anything shows it; the
 // most recently asked for are kept a while longer, within a budget of bytes, so that
-// the next board, the menu and the board after do not read the same files again.
-// Pictures come in sets drawn at 1, 2 and 3 pixels a design unit (the folder's own and
-// its subfolders "2x" and "3x", each picture under the same name); the set nearest above
-// the frame's density is used, so that pictures are as sharp as text, and every picture
+// the next board, the menu and the board after do not read the same files again. A
+// window decodes them on threads of its own, so that building a screen does not wait
+// for pixels; the first frame that draws a picture waits for it if it must. Pictures
+// come in sets drawn at 1, 2 and 3 pixels a design unit (the folder's own and its
+// subfolders "2x" and "3x", each picture under the same name); the set nearest above the
+// frame's density is used, so that pictures are as sharp as text, and every picture
 // keeps its size in design units whichever set it comes from. Text is rendered at the
 // frame's pixel density so it stays sharp, and measured in design units. Nothing here
 // fails: a missing picture or font gives a visible stand-in and one warning naming the
@@ -13,6 +15,7 @@
 // thread only.
 
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -24,6 +27,8 @@
 #include "platform/core/Services.h"
 
 namespace zuka {
+
+class PictureDecoder;
 
 class SdlAssets : public Assets {
  public:
@@ -52,6 +57,10 @@ class SdlAssets : public Assets {
   // The pixels (4 bytes each) of the recently asked-for pictures kept beyond what the
   // screens show; the least recently asked for go first. 0 keeps only what is shown.
   void setRecentPictureBudget(std::size_t bytes);
+  // From now on PNG pictures are decoded on `threads` threads of their own: texture()
+  // reads a picture's size from its header and returns at once, and prefetch() starts
+  // reading. 0 (the default, the headless runner's): each is decoded when asked for.
+  void decodeOnThreads(int threads);
   std::size_t recentPictureBytes() const { return recentBytes_; }
 
   // The pixels a design unit of the folder's own pictures: 1 as the generator makes
@@ -63,8 +72,12 @@ class SdlAssets : public Assets {
   int pictureScale() const { return pictureScale_; }
 
   TexturePtr texture(const std::string& file) override;
-  // Seconds spent so far reading and decoding picture files, for the frame log.
-  double decodeSeconds() const { return decodeSeconds_; }
+  // Reads the pictures ahead when they are decoded on threads; otherwise nothing, so that
+  // what a run reports does not move.
+  void prefetch(const std::vector<std::string>& files) override;
+  // Seconds this thread spent so far reading and decoding picture files, or waiting for
+  // them, for the frame log.
+  double decodeSeconds() const { return decodeSeconds_ + *waitedSeconds_; }
   TexturePtr renderText(const TextStyle& style, const std::string& utf8) override;
   // The whole file, or nothing if it cannot be read or its name leaves the folder.
   std::optional<std::string> readFile(const std::string& file) override;
@@ -88,7 +101,14 @@ class SdlAssets : public Assets {
   bool keepPixels_ = true;
   bool ttfReady_ = false;
   double decodeSeconds_ = 0;
+  std::shared_ptr<double> waitedSeconds_ = std::make_shared<double>(0);
+  std::unique_ptr<PictureDecoder> decoder_;
+  // Warnings of pictures that failed on a decoding thread, reported when they are
+  // needed; reset when this object goes, so that a later failure reports nothing.
+  std::shared_ptr<std::function<void(const std::string& file, const std::string& message)>> lateWarning_;
   void keepRecent(const std::string& path, const TexturePtr& picture);
+  // The bytes a picture's pixels take, as it is kept.
+  std::size_t bytesOf(const Texture& t) const;
 
   std::map<std::string, std::weak_ptr<const Texture>> pictures_;  // by path
   // The recently asked for, most recent first; `recentAt_` finds each by path.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -254,6 +255,19 @@ void SdlRenderer::drawQuad(const DrawQuad& q, const ViewMapping& mapping) {
   ++counts_.triangles;
 }
 
+void SdlRenderer::prepare(const DrawList& list, const ViewMapping& mapping, double seconds) {
+  const auto began = std::chrono::steady_clock::now();
+  updateOutput();
+  for (const DrawQuad& q : list.quads) {
+    const auto* own = dynamic_cast<const SdlTexture*>(q.texture);
+    if (!own || !own->hasPixels()) continue;
+    // As a draw would: the texture uploaded, or a big picture's own pixels made.
+    const Shape s = shapeOf(q, mapping);
+    if (s.kind == Shape::Direct) directPixels(q, s);
+    if (std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() > seconds) return;
+  }
+}
+
 void SdlRenderer::drawBands(const DrawQuad& q, const Shape& s) {
   // Each pixel row takes the colour a triangle would give its centre; rows of one colour
   // are one fill.
@@ -284,7 +298,7 @@ void SdlRenderer::drawBands(const DrawQuad& q, const Shape& s) {
   }
 }
 
-void SdlRenderer::drawDirect(const DrawQuad& q, const Shape& s) {
+SDL_Surface* SdlRenderer::directPixels(const DrawQuad& q, const Shape& s) {
   const auto* own = static_cast<const SdlTexture*>(q.texture);
   // The texture's pixels at the size the whole picture is shown at.
   const Vec2 u0 = q.v[0].uv, u1 = q.v[1].uv, u3 = q.v[3].uv;
@@ -293,7 +307,13 @@ void SdlRenderer::drawDirect(const DrawQuad& q, const Shape& s) {
   const float spanV = std::max(std::fabs(u1.y - u0.y) + std::fabs(u3.y - u0.y), 1e-6f);
   const float shownW = std::max(std::hypot(e1.x, e1.y), std::hypot(e2.x, e2.y)) / spanU;
   const float shownH = std::max(std::hypot(e1.x, e1.y), std::hypot(e2.x, e2.y)) / spanV;
-  SDL_Surface* src = own->pixelsAtMost(static_cast<int>(std::ceil(shownW)), static_cast<int>(std::ceil(shownH)));
+  return own->pixelsAtMost(static_cast<int>(std::ceil(shownW)), static_cast<int>(std::ceil(shownH)));
+}
+
+void SdlRenderer::drawDirect(const DrawQuad& q, const Shape& s) {
+  const Vec2 u0 = q.v[0].uv, u1 = q.v[1].uv, u3 = q.v[3].uv;
+  const Vec2 e1 = s.p[1] - s.p[0], e2 = s.p[3] - s.p[0];
+  SDL_Surface* src = directPixels(q, s);
   SDL_Surface* dst = direct_;
   if (!src || !dst || src->format->format != SDL_PIXELFORMAT_ARGB8888) return;
   // A pixel centre p maps to (s, t) = M (p - p0) on the quad, and to texels through the

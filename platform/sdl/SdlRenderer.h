@@ -57,6 +57,10 @@ class SdlRenderer {
   // was drawn.
   void drawRects(const DrawList& list, const ViewMapping& mapping, std::vector<PixelRect>& rects);
   const Counts& counts() const { return counts_; }
+  // Hands the pictures of `list` whose pixels are ready to the renderer ahead of their
+  // first draw, until `seconds` have been spent: a screen fading in is drawn without
+  // waiting for them. Pictures still being decoded are left for later.
+  void prepare(const DrawList& list, const ViewMapping& mapping, double seconds);
   // Seconds spent so far handing pictures to the renderer (decoded pixels to its own).
   double uploadSeconds() const { return handle_->uploadSeconds; }
 
@@ -91,6 +95,8 @@ class SdlRenderer {
   void drawQuad(const DrawQuad& q, const ViewMapping& mapping);
   void drawBands(const DrawQuad& q, const Shape& s);
   void drawDirect(const DrawQuad& q, const Shape& s);
+  // The pixels a big picture is drawn from by this class, at the size it is shown at.
+  static SDL_Surface* directPixels(const DrawQuad& q, const Shape& s);
   void flush();
 
   std::shared_ptr<RendererHandle> handle_;

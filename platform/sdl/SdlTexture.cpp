@@ -8,6 +8,30 @@ namespace zuka {
 SdlTexture::SdlTexture(std::string name, Size size, SDL_Surface* surface, bool placeholder, bool keepPixels)
     : Texture(std::move(name), size, placeholder), surface_(surface), keepPixels_(keepPixels) {}
 
+SdlTexture::SdlTexture(std::string name, Size size, PendingPixels pending, bool keepPixels)
+    : Texture(std::move(name), size, false), pending_(std::move(pending)), surface_(nullptr), keepPixels_(keepPixels) {}
+
+bool SdlTexture::hasPixels() const {
+  if (!pending_.job) return true;
+  const std::lock_guard<std::mutex> lock(pending_.job->mutex);
+  return pending_.job->state == PictureDecoder::Job::State::Done;
+}
+
+void SdlTexture::awaitPixels() const {
+  if (!pending_.job) return;
+  const auto began = std::chrono::steady_clock::now();
+  std::string why;
+  surface_ = pending_.job->take(why);
+  if (pending_.waitedSeconds)
+    *pending_.waitedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  if (!surface_) {
+    surface_ = makeCheckerSurface();
+    becomePlaceholder();
+    if (pending_.failed) pending_.failed(why);
+  }
+  pending_ = {};
+}
+
 SdlTexture::~SdlTexture() {
   for (const Upload& u : uploads_) {
     if (!u.owner.expired()) SDL_DestroyTexture(u.texture);
@@ -18,8 +42,14 @@ SdlTexture::~SdlTexture() {
 
 SDL_Surface* SdlTexture::pixelsAtMost(int width, int height) const {
   if (scaled_) return scaled_;
+  awaitPixels();
   if (!surface_) return nullptr;
   const bool smaller = width > 0 && height > 0 && width < surface_->w && height < surface_->h;
+  if (!smaller && surface_->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    // Decoded as it is drawn: these are the pixels (uploads read them from here too).
+    std::swap(scaled_, surface_);
+    return scaled_;
+  }
   SDL_Surface* sized = surface_;
   if (smaller) {
     sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -45,6 +75,7 @@ SDL_Texture* SdlTexture::textureFor(const std::shared_ptr<RendererHandle>& handl
   for (const Upload& u : uploads_) {
     if (u.key == handle.get()) return u.texture;
   }
+  awaitPixels();
   SDL_Surface* source = surface_ ? surface_ : scaled_;
   if (!source) return nullptr;
   const auto began = std::chrono::steady_clock::now();

@@ -1,15 +1,20 @@
 #pragma once
 // Internal to platform/sdl: the backend's picture. It keeps its pixels in memory as a
-// surface and uploads them to each renderer that draws it, once, when first drawn.
+// surface and uploads them to each renderer that draws it, once, when first drawn. Its
+// pixels may still be on their way from a decoding thread: whatever needs them waits
+// for them then (a picture that fails to decode becomes a checker).
 // A renderer that goes away first takes its uploads with it; a texture that goes away
 // first frees its uploads from the renderers still alive. Frame-loop thread only.
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Texture.h"
+#include "platform/sdl/PictureDecoder.h"
 
 namespace zuka {
 
@@ -20,15 +25,30 @@ struct RendererHandle {
   double uploadSeconds = 0;  // spent handing pictures to it, for the frame log
 };
 
+// Pixels being decoded elsewhere: the job, what to do if it fails (on the frame-loop
+// thread), and where to add the seconds spent waiting for them.
+struct PendingPixels {
+  std::shared_ptr<PictureDecoder::Job> job;
+  std::function<void(const std::string& why)> failed;
+  std::shared_ptr<double> waitedSeconds;
+};
+
 class SdlTexture : public Texture {
  public:
   // Takes ownership of `surface`, which must be in SDL_PIXELFORMAT_RGBA32. Without
   // `keepPixels` the surface is freed once a renderer holds the pixels: for a process
   // that draws through one renderer only, so that each picture is in memory once.
   SdlTexture(std::string name, Size size, SDL_Surface* surface, bool placeholder = false, bool keepPixels = true);
+  // A picture of `size` whose pixels `pending` brings.
+  SdlTexture(std::string name, Size size, PendingPixels pending, bool keepPixels);
   ~SdlTexture() override;
 
-  SDL_Surface* surface() const { return surface_; }
+  SDL_Surface* surface() const {
+    awaitPixels();
+    return surface_;
+  }
+  // True once the pixels are here (or failed): using the picture will not wait.
+  bool hasPixels() const;
   // The pixels at no more than `width` x `height` in ARGB8888, for a renderer that draws
   // them itself: made once, scaled down smoothly when the picture is bigger; without
   // `keepPixels` the full-size pixels are freed then. Later calls get the same copy
@@ -39,6 +59,9 @@ class SdlTexture : public Texture {
   SDL_Texture* textureFor(const std::shared_ptr<RendererHandle>& handle) const;
 
  private:
+  void awaitPixels() const;
+
+  mutable PendingPixels pending_;
   struct Upload {
     std::weak_ptr<RendererHandle> owner;
     const RendererHandle* key;

@@ -71,6 +71,9 @@ std::array<PixelRect, 2> barsBeside(Size frame, Size output) {
   return {PixelRect{0, 0, w, y0}, PixelRect{0, y1, w, h - y1}};
 }
 
+// How long a frame may spend readying the pictures of a screen fading in.
+constexpr double kPrepareSeconds = 0.003;
+
 // True when the renderer's OpenGL driver draws on the CPU.
 bool drawsOnTheCpu(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
@@ -141,6 +144,7 @@ struct SdlWindow::State {
   double windowOpenAt = -1, loopStartAt = -1;
   bool firstFrameShown = false;
   DrawList list;
+  DrawList incoming;  // of a scene fading in
   // The mouse (while its left button is down) and each finger of a touch screen, on
   // their way to the director; made with the first frame's director.
   std::optional<TouchFeed> feed;
@@ -584,6 +588,15 @@ bool SdlWindow::runFrame(Director& director, double dt) {
   if (callbacks_.frame) callbacks_.frame();
   director.step(std::max(dt, 0.0));
   State& s = *state_;
+  // A screen fading in gets its pictures ready before it shows, a few each frame.
+  if (const Scene* incoming = director.incomingScene(); incoming && !background_) {
+    s.incoming.clear();
+    s.incoming.visibleSize = director.visibleSize();
+    appendDrawList(*incoming, s.incoming, AffineTransform::identity(), 255);
+    const ViewMapping mapping = ViewMapping::of(director).fittedTo(director.frameSize(), s.renderer->outputSize());
+    if (s.software) s.renderer->setDirectTarget(SDL_GetWindowSurface(s.window));
+    s.renderer->prepare(s.incoming, mapping, kPrepareSeconds);
+  }
   s.drewLast = !background_ && s.drawChanges(director);
   if (s.drewLast && callbacks_.drawn) {
     FrameReport report;

@@ -113,6 +113,12 @@ TexturePtr FakeAssets::texture(const std::string& file) {
   return t;
 }
 
+std::set<std::string> FakeAssets::asked() const {
+  std::set<std::string> names;
+  for (const auto& [name, texture] : cache_) names.insert(name);
+  return names;
+}
+
 TexturePtr FakeAssets::renderText(const TextStyle& style, const std::string& utf8) {
   std::size_t lines = 1, longest = 0, current = 0;
   std::string line;

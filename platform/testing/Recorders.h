@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,8 @@ class FakeAssets : public Assets {
   void setFile(const std::string& file, std::string content) { files_[file] = std::move(content); }
   // From now on only files given a size exist; others become placeholders.
   void requireKnownFiles() { strict_ = true; }
+  // Every picture asked for so far, by name.
+  std::set<std::string> asked() const;
 
   TexturePtr texture(const std::string& file) override;
   TexturePtr renderText(const TextStyle& style, const std::string& utf8) override;

@@ -216,6 +216,36 @@ TEST_F(SdlAssetsTest, FontsAndSheetsThatAreNoRegularFilesAreRefusedUnread) {
   EXPECT_EQ(assets.readFile("random.plist"), std::nullopt);
 }
 
+// Decoded on threads: the size is known at once, the pixels come when first needed, a
+// picture whose pixels turn out broken is a checker with one warning then, and one read
+// ahead is the one later asked for.
+TEST_F(SdlAssetsTest, OnDecodingThreadsTheSizeComesAtOnceAndThePixelsWhenNeeded) {
+  writePicture("card.png", 3, 5, {10, 200, 30, 255});
+  writePicture("ahead.png", 2, 2, {10, 200, 30, 255});
+  std::string bytes = folder.read("card.png");
+  bytes.resize(40);  // the header and a little: the pixels are lost
+  folder.write("cut.png", bytes);
+  assets.decodeOnThreads(2);
+
+  const TexturePtr card = assets.texture("card.png");
+  EXPECT_EQ(card->size(), (Size{3, 5}));
+  EXPECT_EQ(pixelOf(surfaceOf(card), 2, 4), (Color4B{10, 200, 30, 255}));
+  EXPECT_FALSE(card->isPlaceholder());
+
+  const TexturePtr cut = assets.texture("cut.png");
+  EXPECT_EQ(cut->size(), (Size{3, 5})) << "the header's size";
+  EXPECT_TRUE(diagnostics.warnings().empty()) << "nothing is known to be wrong yet";
+  EXPECT_EQ(pixelOf(surfaceOf(cut), 0, 0), (Color4B{255, 0, 255, 255}));
+  EXPECT_TRUE(cut->isPlaceholder());
+  ASSERT_EQ(diagnostics.warnings().size(), 1u);
+  EXPECT_NE(diagnostics.warnings()[0].find("cut.png"), std::string::npos);
+
+  assets.prefetch({"ahead.png"});
+  const std::uint64_t serial = assets.texture("ahead.png")->serial();
+  assets.prefetch({"ahead.png"});
+  EXPECT_EQ(assets.texture("ahead.png")->serial(), serial);
+}
+
 TEST_F(SdlAssetsTest, TextRendersPolishLettersAtTheTextScale) {
   TextStyle style{"", 20};
   const std::string text = "Zażółć gęślą jaźń";

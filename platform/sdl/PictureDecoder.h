@@ -1,0 +1,69 @@
+#pragma once
+// Internal to platform/sdl: reads and decodes picture files on threads of its own, so
+// that a screen being built does not wait for its pictures' pixels. Each request is a
+// Job; whoever needs the pixels waits for its job, and takes the decoding over itself if
+// no thread has started it yet (so a job never waits on a decoder that is gone). Jobs
+// may outlive the decoder. Requests and waits are made on the frame-loop thread.
+
+#include <SDL.h>
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zuka {
+
+// A PNG file's pixel size from its header alone, or false when it is no PNG (or cannot
+// be read).
+bool readPngSize(const std::string& path, int& width, int& height);
+
+// Decodes `path` into an RGBA32 surface, or null with `why` set.
+SDL_Surface* decodePicture(const std::string& path, std::string& why);
+
+// A picture of more pixels than this (a backdrop) is drawn from pixels scaled to the
+// screen, by the renderer itself in software; a decoding thread scales it ahead.
+inline constexpr long kBigPicturePixels = 1L << 20;
+
+class PictureDecoder {
+ public:
+  struct Job {
+    // `scale`: pixels of the screen per pixel of the picture; a big picture shown smaller
+    // is scaled down to it (and comes in ARGB8888, as the renderer draws it). 0: never.
+    Job(std::string p, float s) : path(std::move(p)), scale(s) {}
+    ~Job();
+    // The pixels, decoded here if no thread has begun; null with `why` on failure. The
+    // caller takes the surface (the second call gets null with why "taken").
+    SDL_Surface* take(std::string& why);
+
+    const std::string path;
+    const float scale;
+    std::mutex mutex;
+    std::condition_variable finished;
+    enum class State { Queued, Running, Done } state = State::Queued;
+    SDL_Surface* surface = nullptr;
+    std::string why;
+    void run();  // Queued -> Done on the calling thread; the caller has set Running
+  };
+
+  explicit PictureDecoder(int threads);
+  ~PictureDecoder();
+  PictureDecoder(const PictureDecoder&) = delete;
+  PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+  std::shared_ptr<Job> decode(const std::string& path, float scale = 0);
+
+ private:
+  void work();
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::shared_ptr<Job>> queue_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace zuka
