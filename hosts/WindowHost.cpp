@@ -30,7 +30,7 @@ namespace {
 constexpr int kDecodingThreads = 2;
 // The menu's pictures (2.7 MiB of backdrop at the default window's size, 3 MiB of the
 // rest), a board's and the next board's new cards (1.6 MiB for a whole theme).
-constexpr std::size_t kRecentPictures = std::size_t{4} << 20;
+constexpr std::size_t kRecentPictures = std::size_t{8} << 20;
 #ifdef __GLIBC__
 constexpr int kOwnMappingBytes = 256 << 10;
 #endif

@@ -121,10 +121,12 @@ TexturePtr SdlAssets::placeholder(const std::string& name) {
 }
 
 std::size_t SdlAssets::bytesOf(const Texture& t) const {
-  const double pixels = static_cast<double>(t.size().width) * static_cast<double>(t.size().height);
+  const double density = pictureScale_;
+  const double pixels = static_cast<double>(t.size().width) * t.size().height * density * density;
   // A big picture decoded on a thread is kept at the screen's size (see PictureDecoder).
-  const bool shrunk = decoder_ && pixels > static_cast<double>(kBigPicturePixels) && textScale_ < 1;
-  return static_cast<std::size_t>(4 * pixels * (shrunk ? textScale_ * textScale_ : 1.0));
+  const double shown = textScale_ / density;
+  const bool shrunk = decoder_ && pixels > static_cast<double>(kBigPicturePixels) && shown < 1;
+  return static_cast<std::size_t>(4 * pixels * (shrunk ? shown * shown : 1.0));
 }
 
 void SdlAssets::decodeOnThreads(int threads) {
@@ -181,9 +183,10 @@ TexturePtr SdlAssets::texture(const std::string& file) {
         (*w)(file,
              "picture " + file + " could not be loaded from " + folder + " (" + why + "); a checker stands in for it");
     };
+    const auto density = static_cast<float>(pictureScale_);
     TexturePtr t = std::make_shared<SdlTexture>(
-        file, Size{static_cast<float>(width), static_cast<float>(height)},
-        PendingPixels{decoder_->decode(path, textScale_), std::move(failed), waitedSeconds_}, keepPixels_);
+        file, Size{static_cast<float>(width) / density, static_cast<float>(height) / density},
+        PendingPixels{decoder_->decode(path, textScale_ / density), std::move(failed), waitedSeconds_}, keepPixels_);
     pictures_[path] = t;
     keepRecent(path, t);
     return t;

@@ -38,6 +38,10 @@ inline Uint32 tintPixel(Uint32 p, Color4B c) {
   return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
+bool opaque(const DrawQuad& q) {
+  return q.v[0].color.a == 255 && q.v[1].color.a == 255 && q.v[2].color.a == 255 && q.v[3].color.a == 255;
+}
+
 // Relative to the edges' lengths, so that big and small quads are judged alike.
 bool nearlyZero(float value, float scale) { return std::fabs(value) <= 1e-4f * scale; }
 
@@ -223,14 +227,17 @@ void SdlRenderer::drawQuad(const DrawQuad& q, const ViewMapping& mapping) {
       ++counts_.copies;
       return;
     case Shape::Fill:
-      flush();
-      SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-      SDL_RenderFillRectF(r, &s.dst);
-      ++counts_.fills;
-      return;
     case Shape::Bands:
       flush();
-      drawBands(q, s);
+      // An opaque fill is a copy of its colour: not blended, many times faster.
+      if (opaque(q)) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+      if (s.kind == Shape::Fill) {
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(r, &s.dst);
+      } else {
+        drawBands(q, s);
+      }
+      if (opaque(q)) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
       ++counts_.fills;
       return;
     case Shape::Direct:
