@@ -88,7 +88,14 @@ SDL_Surface* PictureDecoder::Job::take(std::string& failure) {
 }
 
 PictureDecoder::PictureDecoder(int threads) {
-  for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+  for (int i = 0; i < threads; ++i)
+    if (SDL_Thread* t = SDL_CreateThread(&PictureDecoder::run, "zuka-pictures", this)) threads_.push_back(t);
+  // With no thread at all, every picture is decoded by whoever first needs it.
+}
+
+int PictureDecoder::run(void* self) {
+  static_cast<PictureDecoder*>(self)->work();
+  return 0;
 }
 
 PictureDecoder::~PictureDecoder() {
@@ -97,7 +104,7 @@ PictureDecoder::~PictureDecoder() {
     stopping_ = true;
   }
   wake_.notify_all();
-  for (std::thread& t : threads_) t.join();
+  for (SDL_Thread* t : threads_) SDL_WaitThread(t, nullptr);
 }
 
 std::shared_ptr<PictureDecoder::Job> PictureDecoder::decode(const std::string& path, float scale) {

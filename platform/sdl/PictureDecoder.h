@@ -12,7 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace zuka {
@@ -58,12 +57,15 @@ class PictureDecoder {
 
  private:
   void work();
+  static int run(void* self);
 
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::shared_ptr<Job>> queue_;
   bool stopping_ = false;
-  std::vector<std::thread> threads_;
+  // SDL's threads, not the standard library's: SDL frees what it keeps for each of its
+  // threads (the text of its last error) when one ends.
+  std::vector<SDL_Thread*> threads_;
 };
 
 }  // namespace zuka
