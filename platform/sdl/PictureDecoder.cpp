@@ -3,34 +3,30 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <fstream>
 
 namespace zuka {
 
-bool readPngSize(const std::string& path, int& width, int& height) {
-  std::ifstream in(path, std::ios::binary);
-  std::array<unsigned char, 24> h{};
-  if (!in.read(reinterpret_cast<char*>(h.data()), static_cast<std::streamsize>(h.size()))) return false;
+bool readPngSize(const std::string& bytes, int& width, int& height) {
   static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  for (int i = 0; i < 8; ++i)
-    if (h[static_cast<std::size_t>(i)] != kSignature[i]) return false;
-  if (h[12] != 'I' || h[13] != 'H' || h[14] != 'D' || h[15] != 'R') return false;
-  auto big = [&](std::size_t at) {
-    return static_cast<long>(h[at]) << 24 | static_cast<long>(h[at + 1]) << 16 | static_cast<long>(h[at + 2]) << 8 |
-           static_cast<long>(h[at + 3]);
+  if (bytes.size() < 24) return false;
+  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  for (std::size_t i = 0; i < 8; ++i)
+    if (at(i) != kSignature[i]) return false;
+  if (bytes.compare(12, 4, "IHDR") != 0) return false;
+  auto big = [&](std::size_t i) {
+    return static_cast<long>(at(i)) << 24 | static_cast<long>(at(i + 1)) << 16 | static_cast<long>(at(i + 2)) << 8 |
+           static_cast<long>(at(i + 3));
   };
-  const long w = big(16), hh = big(20);
-  // What a picture of the game can be; a bigger claim is left to the decoder to refuse.
-  if (w <= 0 || hh <= 0 || w > 16384 || hh > 16384) return false;
+  const long w = big(16), h = big(20);
+  if (w <= 0 || h <= 0 || w > 1L << 30 || h > 1L << 30) return false;
   width = static_cast<int>(w);
-  height = static_cast<int>(hh);
+  height = static_cast<int>(h);
   return true;
 }
 
-SDL_Surface* decodePicture(const std::string& path, std::string& why) {
-  SDL_Surface* s = IMG_Load(path.c_str());
+SDL_Surface* decodePicture(const std::string& bytes, std::string& why) {
+  SDL_Surface* s = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG");
   if (s && s->format->format != SDL_PIXELFORMAT_RGBA32) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
@@ -64,7 +60,8 @@ SDL_Surface* scaledForScreen(SDL_Surface* s, float scale) {
 
 void PictureDecoder::Job::run() {
   std::string failure;
-  SDL_Surface* s = scaledForScreen(decodePicture(path, failure), scale);
+  SDL_Surface* s = scaledForScreen(decodePicture(bytes, failure), scale);
+  std::string().swap(bytes);
   const std::lock_guard<std::mutex> lock(mutex);
   surface = s;
   why = std::move(failure);
@@ -107,8 +104,8 @@ PictureDecoder::~PictureDecoder() {
   for (SDL_Thread* t : threads_) SDL_WaitThread(t, nullptr);
 }
 
-std::shared_ptr<PictureDecoder::Job> PictureDecoder::decode(const std::string& path, float scale) {
-  auto job = std::make_shared<Job>(path, scale);
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::decode(std::string bytes, float scale) {
+  auto job = std::make_shared<Job>(std::move(bytes), scale);
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     queue_.push_back(job);

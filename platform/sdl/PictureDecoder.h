@@ -16,12 +16,12 @@
 
 namespace zuka {
 
-// A PNG file's pixel size from its header alone, or false when it is no PNG (or cannot
-// be read).
-bool readPngSize(const std::string& path, int& width, int& height);
+// A PNG file's pixel size from its header, or false when `bytes` is no PNG.
+bool readPngSize(const std::string& bytes, int& width, int& height);
 
-// Decodes `path` into an RGBA32 surface, or null with `why` set.
-SDL_Surface* decodePicture(const std::string& path, std::string& why);
+// Decodes a picture file's `bytes` (already through readAssetFile's checks) into an
+// RGBA32 surface, or null with `why` set.
+SDL_Surface* decodePicture(const std::string& bytes, std::string& why);
 
 // A picture of more pixels than this (a backdrop) is drawn from pixels scaled to the
 // screen, by the renderer itself in software; a decoding thread scales it ahead.
@@ -32,13 +32,13 @@ class PictureDecoder {
   struct Job {
     // `scale`: pixels of the screen per pixel of the picture; a big picture shown smaller
     // is scaled down to it (and comes in ARGB8888, as the renderer draws it). 0: never.
-    Job(std::string p, float s) : path(std::move(p)), scale(s) {}
+    Job(std::string b, float s) : bytes(std::move(b)), scale(s) {}
     ~Job();
     // The pixels, decoded here if no thread has begun; null with `why` on failure. The
     // caller takes the surface (the second call gets null with why "taken").
     SDL_Surface* take(std::string& why);
 
-    const std::string path;
+    std::string bytes;  // the file, freed once decoded
     const float scale;
     std::mutex mutex;
     std::condition_variable finished;
@@ -53,7 +53,8 @@ class PictureDecoder {
   PictureDecoder(const PictureDecoder&) = delete;
   PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-  std::shared_ptr<Job> decode(const std::string& path, float scale = 0);
+  // Decodes a picture file's `bytes`, which have passed readAssetFile's checks.
+  std::shared_ptr<Job> decode(std::string bytes, float scale = 0);
 
  private:
   void work();

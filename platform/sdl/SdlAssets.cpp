@@ -40,11 +40,7 @@ SDL_Surface* toRgba(SDL_Surface* s) {
 // refused or cannot be decoded.
 SDL_Surface* loadPicture(const std::string& path, std::string& why) {
   const auto bytes = readAssetFile(path, AssetKind::Picture, why);
-  if (!bytes) return nullptr;
-  SDL_Surface* s =
-      toRgba(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, "PNG"));
-  if (!s) why = IMG_GetError();
-  return s;
+  return bytes ? decodePicture(*bytes, why) : nullptr;
 }
 
 int wrappedAlign(TextAlign align) {
@@ -174,7 +170,11 @@ TexturePtr SdlAssets::texture(const std::string& file) {
     }
   }
   int width = 0, height = 0;
-  if (decoder_ && isPlainAssetName(file) && readPngSize(path, width, height)) {
+  std::string refused;
+  std::optional<std::string> bytes;
+  // The file is read and checked here, as for any picture; only decoding moves away.
+  if (decoder_ && isPlainAssetName(file)) bytes = readAssetFile(path, AssetKind::Picture, refused);
+  if (bytes && readPngSize(*bytes, width, height)) {
     // The size now, the pixels from a decoding thread.
     std::weak_ptr<std::function<void(const std::string&, const std::string&)>> warn = lateWarning_;
     const std::string folder = folder_;
@@ -186,7 +186,8 @@ TexturePtr SdlAssets::texture(const std::string& file) {
     const auto density = static_cast<float>(pictureScale_);
     TexturePtr t = std::make_shared<SdlTexture>(
         file, Size{static_cast<float>(width) / density, static_cast<float>(height) / density},
-        PendingPixels{decoder_->decode(path, textScale_ / density), std::move(failed), waitedSeconds_}, keepPixels_);
+        PendingPixels{decoder_->decode(std::move(*bytes), textScale_ / density), std::move(failed), waitedSeconds_},
+        keepPixels_);
     pictures_[path] = t;
     keepRecent(path, t);
     return t;
