@@ -209,6 +209,7 @@ void GameScene::touchTargets(TouchTargets& out) const {
     const Vec2 half{0.5f * whole.width * board_.cardScale, 0.5f * whole.height * board_.cardScale};
     const Vec2 low = gameLayer_->convertToWorldSpace(at - half), high = gameLayer_->convertToWorldSpace(at + half);
     t.box = {low.x, low.y, high.x - low.x, high.y - low.y};
+    if (c.showed == 1) t.shows = c.imageName;
     out.push_back(t);
   }
   if (giftStar_ && isGiftStarActive_ && giftStarRestPosition_ != Vec2{} &&

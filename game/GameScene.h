@@ -68,8 +68,11 @@ class GameScene : public Layer {
 
   // Every card as "card N" (N its place in the deck, which is the reading order), the
   // gift star as "star" while a touch would make it fly, and "back". A card is disabled
-  // while face up and while the gift star has the touches.
+  // while face up and while the gift star has the touches; a card face up shows its
+  // picture.
   void touchTargets(TouchTargets& out) const override;
+  // Not while a card turns or has what follows its turn still to come.
+  bool isSettled() const override { return !board_.cardsBusy(); }
 
   std::string stateKey() const override { return "game"; }
   void writeState(JsonWriter& w) const override;

@@ -3,20 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/GameScene.h"
-#include "menus/MainScene.h"
-#include "menus/SettingScene.h"
+#include "platform/core/Scene.h"
 
 namespace zuka {
 
 namespace {
 constexpr int kDemoFinger = 7;
-
-Vec2 centreOf(const Node& n) {
-  const Size s = n.contentSize();
-  return n.convertToWorldSpace({s.width * 0.5f, s.height * 0.5f});
-}
-
 }  // namespace
 
 DemoPlayer::DemoPlayer(Director& director, const ProcessValues& values, std::uint32_t seed)
@@ -43,6 +35,12 @@ void DemoPlayer::drag(Vec2 from, Vec2 to, double now, double seconds) {
   steps_.push_back({now + seconds + 0.05, TouchPhase::Ended, to});
 }
 
+const TouchTarget* DemoPlayer::target(const std::string& name) const {
+  for (const TouchTarget& t : targets_)
+    if (t.name == name) return &t;
+  return nullptr;
+}
+
 void DemoPlayer::beforeFrame(double now) {
   while (!steps_.empty() && steps_.front().at <= now + 1e-9) {
     const Step s = steps_.front();
@@ -51,16 +49,17 @@ void DemoPlayer::beforeFrame(double now) {
   }
   Scene* scene = director_.runningScene();
   if (!scene || director_.isInTransition() || !steps_.empty() || now < nextAction_) return;
-  Layer* screen = scene->screen();
+  const Layer* screen = scene->screen();
   if (screen != screen_) {
     // A new screen: give it a moment, as a child would look first.
     screen_ = screen;
     nextAction_ = now + pause(0.6, 1.2);
     memory_.clear();
+    cardsTapped_ = 0;
     boardCounted_ = false;
     settingsStep_ = 0;
     menuTries_ = 0;
-    if (dynamic_cast<MainScene*>(screen)) {
+    if (scene->name() == "MainScene") {
       ++menuVisits_;
       // Small boards mostly: a child's attention.
       static const int kPairs[] = {2, 4, 4, 6, 8};
@@ -69,55 +68,63 @@ void DemoPlayer::beforeFrame(double now) {
     }
     return;
   }
-  if (auto* game = dynamic_cast<GameScene*>(screen)) return playBoard(*game, now);
-  if (auto* menu = dynamic_cast<MainScene*>(screen)) return useMenu(*menu, now);
-  if (auto* settings = dynamic_cast<SettingScene*>(screen)) return useSettings(*settings, now);
+  if (!screen) return;
+  targets_.clear();
+  screen->touchTargets(targets_);
+  if (scene->name() == "GameScene") return playBoard(*screen, now);
+  if (scene->name() == "MainScene") return useMenu(*screen, now);
+  if (scene->name() == "SettingScene") return useSettings(now);
 }
 
-void DemoPlayer::playBoard(GameScene& game, double now) {
-  Board& board = game.board();
-  if (game.isLevelFinished()) {
+void DemoPlayer::playBoard(const Layer& game, double now) {
+  // The cards by their place in the deck, and the pictures of those face up.
+  std::map<int, const TouchTarget*> cards;
+  for (const TouchTarget& t : targets_)
+    if (t.name.rfind("card ", 0) == 0) cards[std::stoi(t.name.substr(5))] = &t;
+  const bool anyFaceDown = std::any_of(cards.begin(), cards.end(), [](const auto& c) { return c.second->enabled; });
+  if (!anyFaceDown) {
+    // Every card is up: the board is done.
     if (!boardCounted_) {
       boardCounted_ = true;
       ++boardsFinished_;
       ++boardsHere_;
     }
     // Now and then the child taps the star instead of waiting for it.
-    if (game.isGiftStarActive() && game.giftStar() && game.giftStar()->position() == game.giftStarRestPosition() &&
-        chance(0.02))
-      tap(centreOf(*game.giftStar()), now);
+    if (const TouchTarget* star = target("star"); star && chance(0.02)) tap(star->point, now);
     return;
   }
-  // Two or three boards, then back to the menu.
-  if (boardsHere_ >= 2 && board.pairsFound == 0 && board.movesNumber == 0 && chance(0.5)) {
+  // Two or three boards, then back to the menu, before the first move (two cards).
+  if (boardsHere_ >= 2 && cardsTapped_ < 2 && chance(0.5)) {
     boardsHere_ = 0;
-    tap(centreOf(*game.backButton()), now);
+    if (const TouchTarget* back = target("back")) tap(back->point, now);
     return;
   }
-  for (std::size_t i = 0; i < board.cardsTab.size(); ++i)
-    if (board.cardsTab[i].showed == 1) memory_[static_cast<int>(i)] = board.cardsTab[i].cardNumber;
-  if (board.cardsBusy()) return;
+  for (const auto& [i, card] : cards)
+    if (!card->shows.empty()) memory_[i] = card->shows;
+  if (!game.isSettled()) return;
 
   std::vector<int> faceDown, unknown;
-  for (std::size_t i = 0; i < board.cardsTab.size(); ++i) {
-    if (board.cardsTab[i].showed != 0) continue;
-    faceDown.push_back(static_cast<int>(i));
-    if (!memory_.count(static_cast<int>(i))) unknown.push_back(static_cast<int>(i));
+  for (const auto& [i, card] : cards) {
+    if (!card->enabled) continue;
+    faceDown.push_back(i);
+    if (!memory_.count(i)) unknown.push_back(i);
   }
-  if (faceDown.empty()) return;
-  auto known = [&](int number, int except) {
+  auto known = [&](const std::string& picture, int except) {
     for (int i : faceDown)
-      if (i != except && memory_.count(i) && memory_[i] == number) return i;
+      if (i != except && memory_.count(i) && memory_[i] == picture) return i;
     return -1;
   };
   auto anyOf = [&](const std::vector<int>& from) {
     return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random_)];
   };
+  // The first card of a turn is the one face up without its pair.
+  std::map<std::string, int> faceUp;
+  for (const auto& [i, card] : cards)
+    if (!card->shows.empty()) ++faceUp[card->shows];
+  const auto first = std::find_if(faceUp.begin(), faceUp.end(), [](const auto& p) { return p.second % 2 == 1; });
   int pick = -1;
-  const bool oneShown = board.showedCards == 1 && board.firstCard;
-  if (oneShown) {
-    const int first = static_cast<int>(board.firstCard - board.cardsTab.data());
-    pick = known(board.firstCard->cardNumber, first);
+  if (first != faceUp.end()) {
+    pick = known(first->first, -1);
   } else {
     for (int i : faceDown)
       if (memory_.count(i) && known(memory_[i], i) >= 0) {
@@ -128,68 +135,70 @@ void DemoPlayer::playBoard(GameScene& game, double now) {
   if (pick < 0) pick = anyOf(unknown.empty() ? faceDown : unknown);
   // A good memory, not a perfect one.
   if (!memory_.empty() && chance(0.08)) memory_.erase(memory_.begin());
-  tap(centreOf(*board.cardsTab[pick].cardBack), now);
+  tap(cards[pick]->point, now);
+  ++cardsTapped_;
   nextAction_ = now + pause(0.45, 1.1);
 }
 
-void DemoPlayer::useMenu(MainScene& menu, double now) {
-  if (menu.isLeaving()) return;
-  if (menu.rateusShown()) {
-    tap(centreOf(*menu.rateusCloseButton()), now);
+void DemoPlayer::useMenu(const Layer& menu, double now) {
+  // While the rate-us popup is shown it is all there is.
+  if (const TouchTarget* close = target("close")) {
+    tap(close->point, now);
     nextAction_ = now + pause(0.6, 1.0);
     return;
   }
-  if (menu.introRunning() && menu.enterPlayButton()->numberOfRunningActions() == 0) {
-    tap(centreOf(*menu.enterPlayButton()), now);
+  const TouchTarget* play = target("play");
+  if (!play || !play->enabled || !menu.isSettled()) return;  // leaving, or still moving
+  // The first menu's intro: its big play button.
+  if (const TouchTarget* start = target("start")) {
+    tap(start->point, now);
     nextAction_ = now + 3.5;  // the strips slide in
     return;
   }
-  if (menu.pairsFrame()->numberOfRunningActions() > 0 || menu.themeFrame()->numberOfRunningActions() > 0 ||
-      menu.buttonsLayer()->numberOfRunningActions() > 0)
-    return;
   // Every third visit goes to the settings.
   if (menuVisits_ % 3 == 2) {
-    tap(centreOf(*menu.settingsButton()), now);
+    if (const TouchTarget* settings = target("settings")) tap(settings->point, now);
     return;
   }
-  // Tap the number of pairs, drag the theme frame to the theme, then play.
+  // Tap the number of pairs, drag the theme frame (over the chosen theme) to the theme,
+  // then play.
   if (values_.currentPairsNumber != plannedPairs_ && menuTries_++ < 4) {
-    for (const auto& b : menu.pairsButtons())
-      if (b.pairsNumber == plannedPairs_) tap(centreOf(*b.button), now);
+    if (const TouchTarget* pairs = target("pairs " + std::to_string(plannedPairs_))) tap(pairs->point, now);
     nextAction_ = now + pause(0.8, 1.4);
     return;
   }
-  for (const auto& b : menu.themesButtons())
-    if (b.themeNumber == plannedTheme_ && values_.currentThemeNumber != plannedTheme_ && menuTries_++ < 8) {
-      drag(centreOf(*menu.themeFrame()), centreOf(*b.button), now, 0.6);
-      nextAction_ = now + pause(1.0, 1.6);
-      return;
-    }
-  tap(centreOf(*menu.playButton()), now);
+  const TouchTarget* theme = target("theme " + std::to_string(plannedTheme_));
+  const TouchTarget* chosen = target("theme " + std::to_string(values_.currentThemeNumber));
+  if (theme && chosen && values_.currentThemeNumber != plannedTheme_ && menuTries_++ < 8) {
+    drag(chosen->point, theme->point, now, 0.6);
+    nextAction_ = now + pause(1.0, 1.6);
+    return;
+  }
+  tap(play->point, now);
   nextAction_ = now + 1.0;
 }
 
-void DemoPlayer::useSettings(SettingScene& settings, double now) {
+void DemoPlayer::useSettings(double now) {
   switch (settingsStep_++) {
     case 0: {
       // Slide the music a little, somewhere between quiet and loud.
-      Slider& slider = *settings.musicSlider();
       const float to = std::uniform_real_distribution<float>(0.3f, 0.9f)(random_);
-      const Size s = slider.contentSize();
-      const float at = static_cast<float>(slider.value()) / static_cast<float>(slider.maxValue());
-      drag(slider.convertToWorldSpace({s.width * at, s.height / 2}),
-           slider.convertToWorldSpace({s.width * to, s.height / 2}), now, 0.7);
+      if (const TouchTarget* slider = target("slider music"); slider && slider->track) {
+        const TouchTarget::Track& t = *slider->track;
+        drag(t.pointOf(t.value), t.start + (t.end - t.start) * to, now, 0.7);
+      }
       break;
     }
     case 1: {
-      // The button of the language not chosen carries the dimming overlay.
-      Sprite* other = settings.englishButton()->childByTag(SettingScene::kOverlayTag)->isVisible()
-                          ? settings.englishButton()
-                          : settings.polishButton();
-      tap(centreOf(*other), now);
+      // The language not chosen is the one a tap changes.
+      const TouchTarget* english = target("english");
+      const TouchTarget* other = english && english->enabled ? english : target("polish");
+      if (other) tap(other->point, now);
       break;
     }
-    default: tap(centreOf(*settings.backButton()), now); break;
+    default:
+      if (const TouchTarget* back = target("back")) tap(back->point, now);
+      break;
   }
   nextAction_ = now + pause(1.0, 1.8);
 }

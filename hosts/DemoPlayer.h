@@ -3,23 +3,23 @@
 // screen to the menu, picks a number of pairs and a theme by tapping and dragging the
 // strips, plays boards (it remembers the cards it has seen, and sometimes forgets),
 // now and then visits the settings, moves a slider, switches the language and comes
-// back. It looks at the screens to know where things are, but touches the game only
-// through the input a player has. Its choices come from its own seeded generator, so a
-// headless demo is the same every run.
+// back. It sees each screen as a player does, through what the screen lists a player
+// may touch (Layer::touchTargets: names, places, what a card shows) and whether it has
+// settled, and touches the game only through the input a player has; it knows no
+// screen's class. Its choices come from its own seeded generator, so a headless demo is
+// the same every run.
 
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <random>
+#include <string>
 
 #include "globals/ProcessValues.h"
 #include "platform/core/Director.h"
+#include "platform/core/TouchTarget.h"
 
 namespace zuka {
-
-class GameScene;
-class MainScene;
-class SettingScene;
 
 class DemoPlayer {
  public:
@@ -41,9 +41,11 @@ class DemoPlayer {
   // A pause between two actions, as a child takes.
   double pause(double shortest, double longest);
   bool chance(double p);
-  void playBoard(GameScene& game, double now);
-  void useMenu(MainScene& menu, double now);
-  void useSettings(SettingScene& settings, double now);
+  // What the running screen lists by that name; null for a name not there.
+  const TouchTarget* target(const std::string& name) const;
+  void playBoard(const Layer& game, double now);
+  void useMenu(const Layer& menu, double now);
+  void useSettings(double now);
 
   Director& director_;
   const ProcessValues& values_;
@@ -51,9 +53,11 @@ class DemoPlayer {
   std::deque<Step> steps_;
   double nextAction_ = 0;
   const void* screen_ = nullptr;  // the screen the plans below are for
-  // Card index -> card number, for the cards of this board seen face up.
-  std::map<int, int> memory_;
-  int boardsHere_ = 0;  // boards since the menu
+  TouchTargets targets_;          // the running screen's, read before each action
+  // Card index -> the picture it showed, for the cards of this board seen face up.
+  std::map<int, std::string> memory_;
+  int cardsTapped_ = 0;  // cards of this board it has tapped
+  int boardsHere_ = 0;   // boards since the menu
   int boardsFinished_ = 0;
   int menuVisits_ = 0;
   int settingsStep_ = 0;

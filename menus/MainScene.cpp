@@ -247,6 +247,8 @@ void MainScene::setToucheOff(float delay) {
 
 void MainScene::setToucheOn(float) { ctx_.director.setInputEnabled(true); }
 
+bool MainScene::isSettled() const { return !framesGlide() && buttonsLayer_->numberOfRunningActions() == 0; }
+
 void MainScene::touchTargets(TouchTargets& out) const {
   if (rateusShown()) {
     out.push_back(targetAt("rate", *rateusButton_));
@@ -254,7 +256,7 @@ void MainScene::touchTargets(TouchTargets& out) const {
     return;
   }
   const bool open = !isLeaving_;
-  if (enterPlayButton_->isVisible()) out.push_back(targetAt("start", *enterPlayButton_, open));
+  if (introRunning_) out.push_back(targetAt("start", *enterPlayButton_, open));
   for (const pairsButtons_struct& b : pairsButtons_)
     out.push_back(targetAt("pairs " + std::to_string(b.pairsNumber), *b.button, open));
   for (const themesButtonsSpriteTitles_struct& b : themesButtons_)

@@ -67,9 +67,11 @@ class MainScene : public Layer {
   void comeBackWithElements();
 
   // The rate-us popup's "rate" and "close" while it is shown; otherwise the intro's big
-  // "start" button while it is there, the strips' places ("pairs N", "theme K"), "play"
-  // and "settings". All are disabled once the menu is leaving.
+  // "start" button while the intro runs, the strips' places ("pairs N", "theme K"),
+  // "play" and "settings". All are disabled once the menu is leaving.
   void touchTargets(TouchTargets& out) const override;
+  // Not while a frame glides or snaps, nor while the strips slide in.
+  bool isSettled() const override;
 
   std::string stateKey() const override { return "menu"; }
   void writeState(JsonWriter& w) const override;

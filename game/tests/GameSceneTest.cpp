@@ -131,6 +131,39 @@ TEST_F(GameSceneTest, BoardPlayedToItsEndFollowsTheRewardTimeline) {
   EXPECT_EQ(bed.replacements[0].fade, 0.8);
 }
 
+// What a player sees of the board, for whoever plays it by its touch targets (the demo
+// player): a card turned up shows its picture and cannot be turned again, and the board
+// has settled only once the turn and what follows a found pair are over.
+TEST_F(GameSceneTest, ATurnedCardShowsItsPictureAndTheBoardSettlesAfterWhatFollows) {
+  open(2, 2);
+  run(0.5);
+  auto [a, b] = pairOf(numbers()[0]);
+  auto card = [&](const cardTab_struct* c) {
+    TouchTargets targets;
+    game->touchTargets(targets);
+    const std::string name = "card " + std::to_string(c - game->board().cardsTab.data());
+    for (const TouchTarget& t : targets)
+      if (t.name == name) return t;
+    ADD_FAILURE() << "no " << name;
+    return TouchTarget{};
+  };
+  EXPECT_TRUE(game->isSettled());
+  EXPECT_EQ(card(a).shows, "");
+  tap(centreOf(*a));
+  EXPECT_EQ(card(a).shows, a->imageName);
+  EXPECT_FALSE(card(a).enabled);
+  EXPECT_EQ(card(b).shows, "");
+  EXPECT_FALSE(game->isSettled());
+  run(0.3);
+  EXPECT_TRUE(game->isSettled());
+  tap(centreOf(*b));
+  run(1.2);
+  EXPECT_FALSE(game->isSettled()) << "the end check is still to come";
+  run(0.15);
+  EXPECT_TRUE(game->isSettled());
+  EXPECT_EQ(card(b).shows, b->imageName);
+}
+
 TEST_F(GameSceneTest, GiftStarFliesWhenTouchedAtRestOnly) {
   playToTheGiftStar();
   ASSERT_NE(game->giftStar(), nullptr);

@@ -1,10 +1,11 @@
 #pragma once
-// What a screen lets a player touch, as the engine's keyboard and gamepad focus sees it
-// (and anything else that plays by touch may: a demo, a test). A screen lists its
-// elements through Layer::touchTargets, in its reading order; each has a name that
-// stays the same for as long as the element does ("card 7", "back", "pairs 6"), the
-// world point a tap on it touches, and whether a tap there would do anything now. The
-// list is made when asked for; the nodes it points to belong to the screen.
+// What a screen lets a player touch, as the engine's keyboard and gamepad focus sees it,
+// and anything else that plays by touch (the demo player, a test), which also asks the
+// screen whether it has settled (Layer::isSettled). A screen lists its elements through
+// Layer::touchTargets, in its reading order; each has a name that stays the same for as
+// long as the element does ("card 7", "back", "pairs 6"), the world point a tap on it
+// touches, whether a tap there would do anything now, and what it shows where that tells
+// it apart. The list is made when asked for; the nodes it points to belong to the screen.
 
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ struct TouchTarget {
     Vec2 pointOf(int v) const { return start + (end - start) * (static_cast<float>(v) / static_cast<float>(maximum)); }
   };
   std::optional<Track> track;
+  // What the element shows a player that tells it apart from others like it (a card face
+  // up: its picture's file); empty when nothing does.
+  std::string shows = {};
 };
 
 using TouchTargets = std::vector<TouchTarget>;
