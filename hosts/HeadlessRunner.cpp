@@ -12,12 +12,10 @@
 #include <optional>
 #include <sstream>
 
-#include "app/Application.h"
-#include "globals/Layout.h"
 #include "hosts/Config.h"
-#include "hosts/DemoPlayer.h"
 #include "hosts/Flags.h"
 #include "hosts/HostCallbacks.h"
+#include "hosts/RunningGame.h"
 #include "hosts/Script.h"
 #include "hosts/TraceWriter.h"
 #include "platform/core/Json.h"
@@ -163,7 +161,6 @@ int runHeadless(const Options& options, const std::string& assetFolder) {
 
   Director director(options.frame);
   TraceWriter trace(out, director);
-  director.setObserver(&trace);
 
   testing::RecordingDiagnostics diagnostics;
   diagnostics.setTrace(&trace);
@@ -178,7 +175,6 @@ int runHeadless(const Options& options, const std::string& assetFolder) {
   testing::VirtualClock clock(director);
   testing::SeededRandom random(options.seed);
   SdlAssets assets(assetFolder, diagnostics);
-  assets.setTextScale(frameScaleFor(options.frame));
   // Runs are for speed, not for a player's memory: every picture may stay read.
   assets.setRecentPictureBudget(kHeadlessPictureBudget);
 
@@ -186,9 +182,9 @@ int runHeadless(const Options& options, const std::string& assetFolder) {
   // depend on the files of the user who runs it.
   ConfigResult config = loadConfig(options.config, true);
   for (const std::string& w : config.warnings) diagnostics.warn(w);
-  Application app(director, {audio, store, web, clock, random, host, assets, diagnostics}, config.config);
-  if (options.start == "game") app.startWithBoard(options.pairs, options.theme);
-  app.applicationDidFinishLaunching();
+  RunningGame game(director, {audio, store, web, clock, random, host, assets, diagnostics}, config.config, assets,
+                   runOptions(options, &trace));
+  game.launch();
 
   std::unique_ptr<OffscreenRenderer> camera;
   DrawList list;
@@ -210,10 +206,6 @@ int runHeadless(const Options& options, const std::string& assetFolder) {
     else
       shotFailed = true;
   };
-  auto dump = [&] { trace.state(app.values()); };
-
-  std::optional<DemoPlayer> demo;
-  if (options.demo) demo.emplace(director, app.values(), options.seed);
   if (!options.shots.empty()) {
     std::error_code ignored;
     std::filesystem::create_directories(options.shots, ignored);
@@ -274,17 +266,17 @@ int runHeadless(const Options& options, const std::string& assetFolder) {
         case K::Background:
           // As a window that goes away: the fingers on it are cancelled first.
           feed.cancelAll();
-          app.applicationDidEnterBackground();
+          game.app().applicationDidEnterBackground();
           break;
-        case K::Foreground: app.applicationWillEnterForeground(); break;
+        case K::Foreground: game.app().applicationWillEnterForeground(); break;
         case K::Host: callHostCallback(c.argument); break;
-        case K::Dump: dump(); break;
+        case K::Dump: game.writeState(); break;
         case K::Shot: shoot(c.argument); break;
         case K::Quit: quit = true; break;
       }
     }
     if (quit || now >= until - 1e-9) break;
-    if (demo) demo->beforeFrame(now);
+    game.beforeFrame(now);
     if (!options.shots.empty() && f % 300 == 0) {
       char name[32];
       std::snprintf(name, sizeof name, "shot-%04d.png", ++shots);

@@ -12,13 +12,12 @@
 #include <optional>
 #include <string>
 
-#include "app/Application.h"
 #include "globals/Layout.h"
 #include "hosts/AnalyticsLog.h"
-#include "hosts/DemoPlayer.h"
 #include "hosts/DesktopServices.h"
 #include "hosts/Flags.h"
 #include "hosts/FrameLog.h"
+#include "hosts/RunningGame.h"
 #include "hosts/TraceWriter.h"
 #include "platform/core/Json.h"
 #include "platform/sdl/BrowserPage.h"
@@ -49,8 +48,7 @@ struct BrowserGame {
         audio(kAssetFolder, diagnostics),
         store(diagnostics),
         web(diagnostics),
-        host("", clock, diagnostics),
-        app(director, {audio, store, web, clock, random, host, assets, diagnostics}, AppConfig{}) {}
+        host("", clock, diagnostics) {}
 
   StderrDiagnostics diagnostics;
   SdlWindow window;
@@ -61,11 +59,10 @@ struct BrowserGame {
   SdlWebOpener web;
   SystemClock clock;
   SystemRandom random;
-  AnalyticsLog host;  // analytics events go nowhere in the page
-  Application app;
-  std::optional<DemoPlayer> demo;
-  std::optional<FrameLog> frameLog;  // to the console
-  std::string answer;                // the last reply of a debug hook, valid until the next call
+  AnalyticsLog host;                   // analytics events go nowhere in the page
+  std::optional<FrameLog> frameLog;    // to the console
+  std::optional<RunningGame> running;  // once the window is open
+  std::string answer;                  // the last reply of a debug hook, valid until the next call
 };
 
 BrowserGame* game = nullptr;  // lives until the page is closed
@@ -91,28 +88,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zukaStart(int width, int height, int demoSee
   if (!game->window.isOpen()) return 0;
   game->assets.setKeepPixels(false);
   game->assets.setFolderPictureScale(pictureScale);
-  game->assets.setTextScale(zuka::frameScaleFor(game->window.frameSize()));
+  zuka::RunOptions run;
   if (pairs != 0) {
     if (zuka::isPairsChoice(pairs) && zuka::isThemeChoice(theme)) {
-      game->app.startWithBoard(pairs, theme);
+      run.pairs = pairs;
+      run.theme = theme;
     } else {
       game->diagnostics.warn("a board needs pairs=2, 4, ..., 18 and theme=0 to 4; the menu opens instead");
     }
   }
-  if (demoSeed >= 0) game->demo.emplace(game->director, game->app.values(), static_cast<std::uint32_t>(demoSeed));
-  if (frameLog) game->frameLog.emplace(stdout);
-  game->window.setCallbacks({[] { game->app.applicationDidEnterBackground(); },
-                             [] { game->app.applicationWillEnterForeground(); }, nullptr,
-                             [] {
-                               game->audio.update();
-                               if (game->demo) game->demo->beforeFrame(game->director.time());
-                             },
-                             [](const zuka::FrameReport& frame) {
-                               if (game->frameLog)
-                                 game->frameLog->write(game->director, frame, game->assets.decodeSeconds());
-                             }});
-  game->app.applicationDidFinishLaunching();
-  game->window.run(game->director);
+  if (demoSeed >= 0) run.demoSeed = static_cast<std::uint32_t>(demoSeed);
+  if (frameLog) run.frameLog = &game->frameLog.emplace(stdout);
+  zuka::BrowserGame& g = *game;
+  zuka::RunningGame& running = g.running.emplace(
+      g.director, zuka::ServiceSet{g.audio, g.store, g.web, g.clock, g.random, g.host, g.assets, g.diagnostics},
+      zuka::AppConfig{}, g.assets, run);
+  g.window.setCallbacks(running.windowCallbacks(g.audio));
+  running.launch();
+  g.window.run(g.director);
   return 1;
 }
 
@@ -130,13 +123,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zukaPortraitFrame(int width, int hei
 // writes, with the director's clock and whether the page is in the background, as one
 // JSON object ("{}" before the start) ...
 extern "C" EMSCRIPTEN_KEEPALIVE const char* zukaState() {
-  if (!game) return "{}";
+  if (!game || !game->running) return "{}";
   zuka::JsonWriter w;
   w.beginObject()
       .field("time", game->director.time())
       .field("background", game->window.isInBackground())
       .field("animating", game->director.isAnimating());
-  zuka::writeStateFields(w, game->director, game->app.values());
+  zuka::writeStateFields(w, game->director, game->running->app().values());
   w.endObject();
   game->answer = w.take();
   return game->answer.c_str();

@@ -8,14 +8,13 @@
 #include <memory>
 #include <optional>
 
-#include "app/Application.h"
 #include "globals/Layout.h"
 #include "hosts/AnalyticsLog.h"
 #include "hosts/Config.h"
-#include "hosts/DemoPlayer.h"
 #include "hosts/DesktopServices.h"
 #include "hosts/Flags.h"
 #include "hosts/FrameLog.h"
+#include "hosts/RunningGame.h"
 #include "hosts/TraceWriter.h"
 #include "platform/sdl/FileSettingsStore.h"
 #include "platform/sdl/SdlAssets.h"
@@ -87,20 +86,8 @@ int runWindow(const Options& options, const std::string& assetFolder) {
   SystemRandom random;
   AnalyticsLog host(options.analyticsLog, clock, diagnostics);
 
-  Application app(director, {audio, store, web, clock, random, host, assets, diagnostics}, config);
-  std::optional<DemoPlayer> demo;
-  if (options.demo) demo.emplace(director, app.values(), options.seed);
   std::optional<FrameLog> frameLog;
   if (!options.frameLog.empty()) frameLog.emplace(options.frameLog, diagnostics);
-  window.setCallbacks({[&] { app.applicationDidEnterBackground(); }, [&] { app.applicationWillEnterForeground(); },
-                       nullptr,
-                       [&] {
-                         audio.update();
-                         if (demo) demo->beforeFrame(director.time());
-                       },
-                       [&](const FrameReport& frame) {
-                         if (frameLog) frameLog->write(director, frame, assets.decodeSeconds());
-                       }});
   // A trace of a window's run: screen changes and the input switch as they happen, and
   // the state at launch and at the end.
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> traceFile(nullptr, &std::fclose);
@@ -114,27 +101,25 @@ int runWindow(const Options& options, const std::string& assetFolder) {
       diagnostics.warn("the trace " + options.trace + " cannot be written");
     } else {
       trace.emplace(out, director);
-      director.setObserver(&*trace);
     }
   }
 
-  // The layout and the text density follow the frame the window has at launch.
-  assets.setTextScale(frameScaleFor(director.frameSize()));
-  if (options.start == "game") app.startWithBoard(options.pairs, options.theme);
-  app.applicationDidFinishLaunching();
+  RunningGame game(director, {audio, store, web, clock, random, host, assets, diagnostics}, config, assets,
+                   runOptions(options, trace ? &*trace : nullptr, frameLog ? &*frameLog : nullptr));
+  window.setCallbacks(game.windowCallbacks(audio));
+  game.launch();
   if (trace) {
-    trace->state(app.values());
+    game.writeState();
     trace->flush();  // readable while the window runs
   }
   window.run(director);
   bool written = !traceRefused;
   if (trace) {
-    trace->state(app.values());
+    game.writeState();
     written = trace->flush();
     if (traceFile && std::fclose(traceFile.release()) != 0) written = false;
     if (!written) diagnostics.warn("the trace " + options.trace + " could not be written in full");
   }
-  director.setObserver(nullptr);
   // An output that did not reach its file fails the run.
   return host.close() && written ? 0 : 1;
 }
