@@ -616,6 +616,9 @@ async function run(o) {
       return aBoard(s) && s;
     });
     const numbers = dealt.game.cards.map((c) => c.cardNumber);
+    // The board drops a touch within 190 ms of its start as well, and the focus may already
+    // be on the first card: without this wait the first Enter can be lost.
+    await sleep(250);
     const focusOn = async (target) => {
       for (let presses = 0; presses < 12; ++presses) {
         const s = await game.state();
