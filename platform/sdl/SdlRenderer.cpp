@@ -38,6 +38,16 @@ inline Uint32 tintPixel(Uint32 p, Color4B c) {
   return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
+// The pixels whose centres lie inside `r`, as a triangle covers them. SDL's software
+// renderer cuts a fractional rectangle's place and size down each on its own, which can
+// leave the last row or column bare (a black line under an opaque fill, since what it
+// covers is not drawn).
+SDL_Rect pixelsCoveredBy(const SDL_FRect& r) {
+  const int x0 = static_cast<int>(std::ceil(r.x - 0.5f)), y0 = static_cast<int>(std::ceil(r.y - 0.5f));
+  const int x1 = static_cast<int>(std::ceil(r.x + r.w - 0.5f)), y1 = static_cast<int>(std::ceil(r.y + r.h - 0.5f));
+  return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
 bool opaque(const DrawQuad& q) {
   return q.v[0].color.a == 255 && q.v[1].color.a == 255 && q.v[2].color.a == 255 && q.v[3].color.a == 255;
 }
@@ -233,7 +243,8 @@ void SdlRenderer::drawQuad(const DrawQuad& q, const ViewMapping& mapping) {
       if (opaque(q)) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
       if (s.kind == Shape::Fill) {
         SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(r, &s.dst);
+        const SDL_Rect covered = pixelsCoveredBy(s.dst);
+        SDL_RenderFillRect(r, &covered);
       } else {
         drawBands(q, s);
       }
@@ -281,8 +292,6 @@ void SdlRenderer::drawBands(const DrawQuad& q, const Shape& s) {
   SDL_Renderer* r = handle_->renderer;
   const float top = s.p[3].y, bottom = s.p[0].y;  // pixel rows of the top and bottom edges
   const Color4B a = q.v[3].color, b = q.v[0].color;
-  const int first = static_cast<int>(std::floor(std::min(top, bottom)));
-  const int last = static_cast<int>(std::ceil(std::max(top, bottom)));
   auto colourAt = [&](int row) {
     const float k = std::clamp((static_cast<float>(row) + 0.5f - top) / (bottom - top), 0.0f, 1.0f);
     auto mix = [k](std::uint8_t from, std::uint8_t to) {
@@ -290,17 +299,15 @@ void SdlRenderer::drawBands(const DrawQuad& q, const Shape& s) {
     };
     return Color4B{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
   };
+  const SDL_Rect covered = pixelsCoveredBy(s.dst);
+  const int first = covered.y, last = covered.y + covered.h;
   for (int row = first; row < last;) {
     const Color4B c = colourAt(row);
     int end = row + 1;
     while (end < last && colourAt(end) == c) ++end;
-    const float y0 = std::max(static_cast<float>(row), s.dst.y),
-                y1 = std::min(static_cast<float>(end), s.dst.y + s.dst.h);
-    if (y1 > y0) {
-      const SDL_FRect band{s.dst.x, y0, s.dst.w, y1 - y0};
-      SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-      SDL_RenderFillRectF(r, &band);
-    }
+    const SDL_Rect band{covered.x, row, covered.w, end - row};
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(r, &band);
     row = end;
   }
 }

@@ -90,6 +90,35 @@ TEST_F(SdlOffscreenRendererTest, QuadsLandWhereTheDirectorMapsThem) {
   EXPECT_TRUE(diagnostics.warnings().empty());
 }
 
+// A fill or a gradient with fractional edges covers exactly the pixels whose centres it
+// holds, like any triangle: no bare row at its edge or between two of its bands, where
+// the clear colour would show as a line (seen at the top of a tall phone's menu).
+TEST_F(SdlOffscreenRendererTest, FillsAndGradientsCoverEveryPixelWhoseCentreTheyHold) {
+  struct Case {
+    float bottom, height;  // design units; pixel row = 200 - 2 y
+    int firstRow, lastRow;
+  };
+  for (const Case c : {Case{10.0f, 30.0f, 120, 179}, Case{10.15f, 30.2f, 119, 179}, Case{10.4f, 29.3f, 121, 178},
+                       Case{10.1f, 30.3f, 119, 179}}) {
+    for (const bool gradient : {false, true}) {
+      DrawQuad q = box({10, c.bottom, 80, c.height}, {200, 40, 40, 255});
+      if (gradient) q.v[2].color = q.v[3].color = {40, 40, 200, 255};
+      DrawList list;
+      list.clearColor = kClear;
+      list.quads.push_back(q);
+      OffscreenRenderer out(200, 200, diagnostics);
+      out.render(list, director);
+      const std::string where = std::to_string(c.bottom) + (gradient ? " gradient" : " fill");
+      for (int row = c.firstRow - 2; row <= c.lastRow + 2; ++row) {
+        const bool inside = row >= c.firstRow && row <= c.lastRow;
+        EXPECT_EQ(out.pixel(100, row) == kClear, !inside) << where << ", row " << row;
+        EXPECT_EQ(out.pixel(20, row) == kClear, !inside) << where << ", first column, row " << row;
+        EXPECT_EQ(out.pixel(19, row), kClear) << where << ", left of it, row " << row;
+      }
+    }
+  }
+}
+
 TEST_F(SdlOffscreenRendererTest, AFrameFittedIntoAWiderOutputIsCentred) {
   DrawList list;
   list.clearColor = kClear;
