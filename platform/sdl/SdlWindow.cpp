@@ -2,18 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#include <emscripten/html5.h>
-#endif
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
@@ -23,6 +17,7 @@
 #include "platform/sdl/AssetFile.h"
 #include "platform/sdl/DamageTracker.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindowState.h"
 #include "platform/sdl/ViewMapping.h"
 #include "platform/sdl/WindowManager.h"
 
@@ -32,44 +27,6 @@ namespace {
 
 // The mouse's finger for the touch feed; a touch screen's fingers come with ids of their own.
 constexpr std::int64_t kMouse = std::numeric_limits<std::int64_t>::min();
-
-// Start-up timing for bench/measure-window, which sets ZUKA_LAUNCHED_AT_NS to the wall
-// clock in nanoseconds just before it starts the game: the milliseconds since then.
-double msSinceLaunch() {
-  const char* launched = std::getenv("ZUKA_LAUNCHED_AT_NS");
-  if (!launched) return -1;
-  const auto now =
-      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  return static_cast<double>(now - std::atoll(launched)) / 1e6;
-}
-
-#ifndef __EMSCRIPTEN__
-// True when only input or a timed call-back can change the picture: no action runs on
-// any node (a delay counts, as something follows it), and no scene change is under way.
-bool isStill(const Director& director, std::vector<Node*>& nodes) {
-  Scene* scene = director.runningScene();
-  if (!scene || director.isInTransition() || director.hasPendingReplacement()) return scene == nullptr;
-  nodes.clear();
-  collectNodes(*scene, nodes);
-  return std::none_of(nodes.begin(), nodes.end(), [](const Node* n) { return n->numberOfRunningActions() > 0; });
-}
-
-// The longest a still scene waits for input when no timed call-back is due at all.
-constexpr double kLongestWaitSeconds = 1.0;
-#endif
-
-// The window's pixels beside a frame that does not fill it: left and right of it, or
-// above and below. Empty where the frame reaches the edge.
-std::array<PixelRect, 2> barsBeside(Size frame, Size output) {
-  const FrameFit fit = FrameFit::of(frame, output);
-  const int w = static_cast<int>(output.width), h = static_cast<int>(output.height);
-  const int x0 = static_cast<int>(std::lround(fit.offset.x));
-  const int x1 = static_cast<int>(std::lround(fit.offset.x + frame.width * fit.scale));
-  const int y0 = static_cast<int>(std::lround(fit.offset.y));
-  const int y1 = static_cast<int>(std::lround(fit.offset.y + frame.height * fit.scale));
-  if (x0 > 0 || x1 < w) return {PixelRect{0, 0, x0, h}, PixelRect{x1, 0, w - x1, h}};
-  return {PixelRect{0, 0, w, y0}, PixelRect{0, y1, w, h - y1}};
-}
 
 // How long a frame may spend readying the pictures of a screen fading in.
 constexpr double kPrepareSeconds = 0.003;
@@ -107,14 +64,7 @@ SDL_Renderer* createRenderer(SDL_Window* window, RendererChoice choice, bool vsy
     if (std::string(forced) == "software") return softwareRenderer(window);
     choice = RendererChoice::Gpu;
   }
-#ifndef __EMSCRIPTEN__
-  if (choice == RendererChoice::Auto) {
-    std::error_code ignored;
-    if (!std::filesystem::exists("/dev/dri", ignored)) choice = RendererChoice::Software;
-  }
-#else
-  choice = RendererChoice::Gpu;  // the browser's WebGL; its canvas has no other way in
-#endif
+  choice = platformRendererChoice(choice);
   if (choice == RendererChoice::Software) return softwareRenderer(window);
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, accelerated);
   if (r && choice == RendererChoice::Auto && drawsOnTheCpu(r)) {
@@ -125,183 +75,6 @@ SDL_Renderer* createRenderer(SDL_Window* window, RendererChoice choice, bool vsy
 }
 
 }  // namespace
-
-struct SdlWindow::State {
-  SDL_Window* window = nullptr;
-  std::unique_ptr<SdlRenderer> renderer;
-  bool vsync = false;
-  // The software renderer draws into the window's own surface, which keeps its pixels
-  // between frames; the others draw into `target`, a texture kept for that.
-  bool software = false;
-  SDL_Texture* target = nullptr;
-  int targetWidth = 0, targetHeight = 0;
-  bool targetFailed = false;
-  DamageTracker damage;
-  bool drewLast = false;
-  std::vector<Node*> nodes;  // reused by isStill()
-  std::vector<PixelRect> rects;
-  // Start-up marks (milliseconds since launch), reported with the first frame.
-  double windowOpenAt = -1, loopStartAt = -1;
-  bool firstFrameShown = false;
-  DrawList list;
-  DrawList incoming;  // of a scene fading in
-  // The mouse (while its left button is down) and each finger of a touch screen, on
-  // their way to the director; made with the first frame's director.
-  std::optional<TouchFeed> feed;
-  // Open gamepads, and where each one's left stick leans (-1, 0, 1 on x and y).
-  struct Pad {
-    SDL_GameController* controller;
-    SDL_JoystickID id;
-    int leanX = 0, leanY = 0;
-  };
-  std::vector<Pad> pads;
-
-  ~State() {
-    for (const Pad& p : pads) SDL_GameControllerClose(p.controller);
-    if (target) SDL_DestroyTexture(target);
-    renderer.reset();
-    if (window) SDL_DestroyWindow(window);
-  }
-
-  // Full screen made by the window itself, for want of a window manager, and the
-  // windowed place and size to come back to.
-  bool ownFullscreen = false;
-  SDL_Rect windowed{};
-
-  TouchFeed& feedFor(Director& director) {
-    if (!feed) feed.emplace(director);
-    return *feed;
-  }
-
-  // An output pixel as a pixel of the frame the director was made for.
-  Vec2 framePixel(const Director& director, Vec2 output) const {
-    return FrameFit::of(director.frameSize(), renderer->outputSize()).toFrame(output);
-  }
-
-  Vec2 mouseWorld(const Director& director, int x, int y) const {
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(window, &ww, &wh);
-    const Size out = renderer->outputSize();
-    // Mouse positions come in window points, which a dense screen has fewer of than pixels.
-    const float sx = ww > 0 ? out.width / static_cast<float>(ww) : 1.0f;
-    const float sy = wh > 0 ? out.height / static_cast<float>(wh) : 1.0f;
-    return director.frameToWorld(framePixel(director, {static_cast<float>(x) * sx, static_cast<float>(y) * sy}));
-  }
-
-  // Paints the bars beside the frame in the list's plain colour, within `drawn` (the
-  // rectangles just drawn, whose pictures may have spilled past the frame) or whole.
-  void paintBars(const Director& director, const std::vector<PixelRect>* drawn) {
-    const auto bars = barsBeside(director.frameSize(), renderer->outputSize());
-    if (bars[0].empty() && bars[1].empty()) return;
-    SDL_Renderer* r = renderer->renderer();
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, list.clearColor.r, list.clearColor.g, list.clearColor.b, 255);
-    for (const PixelRect& bar : bars) {
-      if (bar.empty()) continue;
-      if (!drawn) {
-        const SDL_Rect all{bar.x, bar.y, bar.w, bar.h};
-        SDL_RenderFillRect(r, &all);
-        continue;
-      }
-      for (const PixelRect& d : *drawn) {
-        const int x0 = std::max(bar.x, d.x), y0 = std::max(bar.y, d.y);
-        const int x1 = std::min(bar.x + bar.w, d.x + d.w), y1 = std::min(bar.y + bar.h, d.y + d.h);
-        if (x1 <= x0 || y1 <= y0) continue;
-        const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderFillRect(r, &part);
-      }
-    }
-  }
-
-  // Draws what changed since the last frame and shows it; false when nothing had.
-  bool drawChanges(const Director& director) {
-    director.buildDrawList(list);
-    const Size out = renderer->outputSize();
-    const int w = static_cast<int>(out.width), h = static_cast<int>(out.height);
-    SDL_Renderer* r = renderer->renderer();
-    if (!software && !targetFailed && (!target || w != targetWidth || h != targetHeight)) {
-      if (target) SDL_DestroyTexture(target);
-      target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-      targetFailed = target == nullptr;
-      targetWidth = w;
-      targetHeight = h;
-      damage.invalidate();
-    }
-    const bool keepsPixels = software || target;
-    if (!keepsPixels) damage.invalidate();
-    const ViewMapping mapping = ViewMapping::of(director).fittedTo(director.frameSize(), out);
-    rects = damage.update(list, mapping, w, h);
-    if (rects.empty()) return false;
-    if (software) {
-      renderer->setDirectTarget(SDL_GetWindowSurface(window));
-      renderer->drawRects(list, mapping, rects);
-      paintBars(director, &rects);
-      // Only the changed rectangles go to the screen, not the whole surface.
-      SDL_RenderFlush(r);
-      std::vector<SDL_Rect> shown;
-      shown.reserve(rects.size());
-      for (const PixelRect& p : rects) shown.push_back({p.x, p.y, p.w, p.h});
-      if (SDL_UpdateWindowSurfaceRects(window, shown.data(), static_cast<int>(shown.size())) != 0) SDL_RenderPresent(r);
-      return true;
-    }
-    if (target) {
-      SDL_SetRenderTarget(r, target);
-      renderer->drawRects(list, mapping, rects);
-      paintBars(director, &rects);
-      SDL_SetRenderTarget(r, nullptr);
-      SDL_RenderCopy(r, target, nullptr, nullptr);
-    } else {
-      renderer->draw(list, mapping);
-      paintBars(director, nullptr);
-    }
-    SDL_RenderPresent(r);
-    return true;
-  }
-
-  Vec2 fingerWorld(const Director& director, float nx, float ny) const {
-    const Size out = renderer->outputSize();
-    return director.frameToWorld(framePixel(director, {nx * out.width, ny * out.height}));
-  }
-};
-
-// The browser's side of the loop: each animation frame steps the game by the time since
-// the last one, and the page's visibility is the background and foreground.
-struct BrowserLoop {
-#ifdef __EMSCRIPTEN__
-  static void frame(void* arg) {
-    auto& w = *static_cast<SdlWindow*>(arg);
-    if (!w.browserDirector_) return;  // not running yet
-    const double now = emscripten_get_now();
-    const double dt = (now - w.browserLastFrameMs_) / 1000.0;
-    w.browserLastFrameMs_ = now;
-    const bool more = w.runFrame(*w.browserDirector_, dt);
-    const double spent = emscripten_get_now() - now;
-    SdlWindow::FrameCost& cost = w.frameCost_;
-    ++cost.frames;
-    cost.totalMs += spent;
-    cost.worstMs = std::max(cost.worstMs, spent);
-    if (cost.firstShownAtMs < 0 && w.state_ && w.state_->firstFrameShown) cost.firstShownAtMs = emscripten_get_now();
-    if (!more) {
-      w.browserDirector_ = nullptr;
-      emscripten_cancel_main_loop();
-    }
-  }
-
-  static EM_BOOL visibility(int, const EmscriptenVisibilityChangeEvent* event, void* arg) {
-    auto& w = *static_cast<SdlWindow*>(arg);
-    if (!w.browserDirector_ || !w.state_) return EM_FALSE;
-    if (event->hidden) {
-      w.enterBackground(*w.browserDirector_);
-    } else {
-      w.enterForeground();
-      w.state_->damage.invalidate();
-      // The time spent hidden is not played: the next frame is one frame later.
-      w.browserLastFrameMs_ = emscripten_get_now() - w.browserDirector_->frameInterval() * 1000.0;
-    }
-    return EM_FALSE;
-  }
-#endif
-};
 
 SdlWindow::SdlWindow(WindowOptions options, Diagnostics& diagnostics)
     : diagnostics_(diagnostics), options_(std::move(options)) {
@@ -327,11 +100,7 @@ SdlWindow::SdlWindow(WindowOptions options, Diagnostics& diagnostics)
     diagnostics_.warn(std::string("the window cannot be opened (") + SDL_GetError() + ")");
     return;
   }
-#ifdef __EMSCRIPTEN__
-  // The loop must exist before the renderer, which sets its timing; it idles until run().
-  emscripten_set_main_loop_arg(&BrowserLoop::frame, this, 0, 0);
-  browserLoopSet_ = true;
-#endif
+  prepareLoop();
   SDL_Renderer* r = createRenderer(state->window, options_.renderer, options_.vsync);
   if (!r) {
     diagnostics_.warn(std::string("the window has no renderer (") + SDL_GetError() + ")");
@@ -368,12 +137,7 @@ SdlWindow::SdlWindow(WindowOptions options, Diagnostics& diagnostics)
 }
 
 SdlWindow::~SdlWindow() {
-#ifdef __EMSCRIPTEN__
-  if (browserLoopSet_) {
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
-    emscripten_cancel_main_loop();
-  }
-#endif
+  endLoop();
   state_.reset();
   if (gamepadsReady_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -617,62 +381,6 @@ bool SdlWindow::runFrame(Director& director, double dt) {
     }
   }
   return !quitting_;
-}
-
-namespace {
-
-#ifndef __EMSCRIPTEN__
-class SdlLoopClock : public LoopClock {
- public:
-  double seconds() override { return static_cast<double>(SDL_GetPerformanceCounter()) / ticks_; }
-  void waitForEvent(double seconds) override {
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
-  }
-
- private:
-  double ticks_ = static_cast<double>(SDL_GetPerformanceFrequency());
-};
-#endif
-
-}  // namespace
-
-void SdlWindow::run(Director& director) {
-#ifdef __EMSCRIPTEN__
-  if (!state_) return;
-  state_->loopStartAt = msSinceLaunch();
-  browserDirector_ = &director;
-  browserLastFrameMs_ = emscripten_get_now() - director.frameInterval() * 1000.0;
-  emscripten_set_visibilitychange_callback(this, EM_FALSE, &BrowserLoop::visibility);
-#else
-  SdlLoopClock clock;
-  run(director, clock);
-#endif
-}
-
-void SdlWindow::run([[maybe_unused]] Director& director, [[maybe_unused]] LoopClock& clock) {
-#ifndef __EMSCRIPTEN__
-  if (!state_) return;
-  state_->loopStartAt = msSinceLaunch();
-  double last = clock.seconds();
-  for (;;) {
-    const double now = clock.seconds();
-    const double dt = now - last;
-    last = now;
-    if (!runFrame(director, dt)) break;
-    if (background_) {
-      // Nothing is drawn in the background; wait for an event instead of spinning.
-      clock.waitForEvent(0.1);
-    } else if (!state_->drewLast && isStill(director, state_->nodes)) {
-      // Nothing moves: sleep until input comes or the next timed call-back is due. The
-      // next step still sees the true time elapsed.
-      clock.waitForEvent(std::min(director.secondsUntilNextCall(), kLongestWaitSeconds));
-    } else if (!state_->vsync || !state_->drewLast) {
-      // Until the next frame is due, only input can change anything; it wakes us at once.
-      const double wait = director.frameInterval() - (clock.seconds() - now);
-      if (wait > 0.001) clock.waitForEvent(wait);
-    }
-  }
-#endif
 }
 
 }  // namespace zuka

@@ -133,6 +133,10 @@ class SdlWindow {
   void handleGamepad(Director& director, const SDL_Event& e);
   void enterBackground(Director& director);
   void enterForeground();
+  // What the loop needs once the window is open and before its renderer is made, and
+  // its end when the window closes; the desktop's file and the browser's each say.
+  void prepareLoop();
+  void endLoop();
 
   Diagnostics& diagnostics_;
   WindowOptions options_;
