@@ -21,6 +21,8 @@ struct SdlAudio::Music {
 
 struct SdlAudio::Chunk {
   Mix_Chunk* chunk = nullptr;
+  bool preloaded = false;                   // kept until its first play
+  std::list<std::string>::iterator recent;  // its place in recentEffects_, when decoded
   ~Chunk() {
     if (chunk) Mix_FreeChunk(chunk);
   }
@@ -37,8 +39,8 @@ float clampVolume(float volume) { return volume > 0 ? std::min(volume, 1.0f) : 0
 
 }  // namespace
 
-SdlAudio::SdlAudio(std::string folder, Diagnostics& diagnostics)
-    : folder_(std::move(folder)), diagnostics_(diagnostics) {
+SdlAudio::SdlAudio(std::string folder, Diagnostics& diagnostics, std::size_t effectBudget)
+    : folder_(std::move(folder)), diagnostics_(diagnostics), effectBudget_(effectBudget) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     diagnostics_.warn(std::string("no sound: the audio system cannot start (") + SDL_GetError() + ")");
     return;
@@ -65,6 +67,8 @@ void SdlAudio::shutdown() {
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   chunks_.clear();
+  recentEffects_.clear();
+  effectBytes_ = 0;
   musics_.clear();
   Mix_CloseAudio();
   Mix_Quit();
@@ -118,8 +122,35 @@ SdlAudio::Chunk* SdlAudio::chunk(const std::string& file) {
     }
     if (!c->chunk) missing(file, "sound", why);
     it = chunks_.emplace(file, std::move(c)).first;
+    if (Chunk& added = *it->second; added.chunk) {
+      added.recent = recentEffects_.insert(recentEffects_.begin(), file);
+      effectBytes_ += added.chunk->alen;
+      keepEffectsWithinBudget();
+    }
+  } else if (it->second->chunk) {
+    recentEffects_.splice(recentEffects_.begin(), recentEffects_, it->second->recent);
   }
   return it->second->chunk ? it->second.get() : nullptr;
+}
+
+void SdlAudio::keepEffectsWithinBudget() {
+  auto playing = [](const Mix_Chunk* c) {
+    for (int channel = 0; channel < kEffectChannels; ++channel)
+      if (Mix_Playing(channel) && Mix_GetChunk(channel) == c) return true;
+    return false;
+  };
+  // The most recent stays whatever its size: it is the one about to be played.
+  for (auto at = recentEffects_.end(); effectBytes_ > effectBudget_ && at != recentEffects_.begin();) {
+    --at;
+    if (at == recentEffects_.begin()) break;
+    const auto found = chunks_.find(*at);
+    const Chunk& c = *found->second;
+    // Freeing a chunk halts the channels that play it.
+    if (c.preloaded || playing(c.chunk)) continue;
+    effectBytes_ -= c.chunk->alen;
+    at = recentEffects_.erase(at);
+    chunks_.erase(found);
+  }
 }
 
 void SdlAudio::applyVolumes() {
@@ -128,7 +159,10 @@ void SdlAudio::applyVolumes() {
   Mix_Volume(-1, mixerVolume(effectsVolume_.load()));
 }
 
-void SdlAudio::update() { applyVolumes(); }
+void SdlAudio::update() {
+  applyVolumes();
+  if (effectBytes_ > effectBudget_) keepEffectsWithinBudget();
+}
 
 void SdlAudio::preloadMusic(const std::string& file) {
   if (open_) music(file);
@@ -158,13 +192,15 @@ void SdlAudio::setMusicVolume(float volume) {
 }
 
 void SdlAudio::preloadEffect(const std::string& file) {
-  if (open_) chunk(file);
+  if (!open_) return;
+  if (Chunk* c = chunk(file)) c->preloaded = true;
 }
 
 void SdlAudio::playEffect(const std::string& file) {
   if (!open_) return;
   applyVolumes();
   if (Chunk* c = chunk(file)) {
+    c->preloaded = false;
     // All channels busy: the new sound is dropped, as the old ones are the ones heard.
     Mix_PlayChannel(-1, c->chunk, 0);
   }

@@ -1,7 +1,12 @@
 #pragma once
 // Music and sound effects of the desktop game, through the SDL mixer; files are read
-// from the asset folder by name, through readAssetFile's checks and limits, and kept once loaded. Without an audio
+// from the asset folder by name, through readAssetFile's checks and limits. Without an audio
 // device, or for a file that cannot be loaded, it stays silent and warns once; nothing else changes for the game.
+//
+// Effects are decoded whole when first played or preloaded, and the most recently played
+// stay decoded within a budget of bytes: every found pair speaks a name of its own, and
+// keeping them all would grow for as long as the game is played. A decoded effect leaves
+// only while no channel plays it, and a preloaded one only once it has been played.
 //
 // Volumes may be set from any thread. Set on the thread that made this object (the
 // frame loop's), a volume reaches the mixer at once: going to the background must be
@@ -11,6 +16,8 @@
 // belongs to the frame-loop thread.
 
 #include <atomic>
+#include <cstddef>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,16 +31,24 @@ namespace zuka {
 
 class SdlAudio : public Audio {
  public:
+  // The clicks, a card's turn and the last found pair's sounds, at the mixer's 44.1 kHz
+  // stereo (a spoken name is 0.2 to 0.4 MiB decoded, a click 20 to 50 KiB).
+  static constexpr std::size_t kDefaultEffectBudget = std::size_t{512} << 10;
+
   // Opens the default audio device; `diagnostics` must outlive this object.
-  SdlAudio(std::string folder, Diagnostics& diagnostics);
+  SdlAudio(std::string folder, Diagnostics& diagnostics, std::size_t effectBudget = kDefaultEffectBudget);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   // False when there is no audio device; every call is then silent.
   bool isOpen() const { return open_; }
-  // Applies volumes set from other threads; call once a frame.
+  // Applies volumes set from other threads and lets effects that have ended leave when
+  // past the budget; call once a frame.
   void update();
+  // The bytes of the decoded effects kept now (beyond the budget only while they play or
+  // wait for their first play after a preload).
+  std::size_t effectBytes() const { return effectBytes_; }
 
   void preloadMusic(const std::string& file) override;
   void playMusic(const std::string& file, bool loop) override;
@@ -57,7 +72,10 @@ class SdlAudio : public Audio {
   struct Chunk;
   // The loaded file, or null (after one warning) if it cannot be loaded.
   Music* music(const std::string& file);
+  // The decoded effect, now the most recently used, or null (after one warning).
   Chunk* chunk(const std::string& file);
+  // Frees the least recently used effects that may go until the budget holds.
+  void keepEffectsWithinBudget();
   void applyVolumes();
   std::string pathOf(const std::string& file) const;
   void missing(const std::string& file, const char* what, const std::string& why);
@@ -68,7 +86,10 @@ class SdlAudio : public Audio {
   Diagnostics& diagnostics_;
   bool open_ = false;
   std::map<std::string, std::unique_ptr<Music>> musics_;
-  std::map<std::string, std::unique_ptr<Chunk>> chunks_;
+  std::map<std::string, std::unique_ptr<Chunk>> chunks_;  // decoded, or null for a file that failed
+  std::list<std::string> recentEffects_;                  // the decoded ones, most recent first
+  std::size_t effectBytes_ = 0;
+  std::size_t effectBudget_;
   std::set<std::string> warned_;
   std::atomic<float> musicVolume_{1.0f};
   std::atomic<float> effectsVolume_{1.0f};

@@ -136,6 +136,50 @@ TEST_F(SdlAudioTest, VolumesReachTheMixerAtOnceOnTheFrameThreadAndAtItsNextCallF
   EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);
 }
 
+// Every found pair speaks a name of its own: decoded effects must not pile up, yet a
+// sound still playing is never cut and a preloaded one waits for its first play.
+TEST_F(SdlAudioTest, DecodedEffectsStayWithinTheBudgetButNoPlayingOrPreloadedOneLeaves) {
+  const char* tones[] = {"pre.wav", "a.wav", "b.wav", "c.wav", "d.wav"};
+  for (const char* name : tones) folder.write(name, toneWav(3));  // long enough to be playing still
+  std::size_t tone = 0;
+  {
+    SdlAudio probe(folder.path(), diagnostics);
+    ASSERT_TRUE(probe.isOpen());
+    probe.preloadEffect("pre.wav");
+    tone = probe.effectBytes();
+  }
+  ASSERT_GT(tone, 0u);
+  const std::size_t budget = tone * 7 / 2;
+  SdlAudio audio(folder.path(), diagnostics, budget);
+  audio.preloadEffect("pre.wav");
+  for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav"}) audio.playEffect(name);
+  EXPECT_EQ(Mix_Playing(-1), 4) << "no sound is cut to make room";
+  EXPECT_EQ(audio.effectBytes(), 5 * tone);
+
+  audio.stopAllEffects();
+  audio.update();
+  EXPECT_EQ(audio.effectBytes(), 3 * tone) << "the preloaded one and the two most recent stay";
+  // What stays plays without its file; what left must be read again.
+  for (const char* name : tones) std::filesystem::remove(folder.file(name));
+  audio.playEffect("pre.wav");
+  audio.playEffect("d.wav");
+  audio.playEffect("c.wav");
+  EXPECT_EQ(Mix_Playing(-1), 3);
+  audio.playEffect("b.wav");
+  EXPECT_EQ(Mix_Playing(-1), 3);
+  ASSERT_EQ(diagnostics.warnings().size(), 1u);
+  EXPECT_NE(diagnostics.warnings()[0].find("b.wav"), std::string::npos);
+
+  // Played once, a preload is like any other: the next new sound pushes it out.
+  audio.stopAllEffects();
+  folder.write("e.wav", toneWav(3));
+  audio.playEffect("e.wav");
+  EXPECT_EQ(audio.effectBytes(), 3 * tone);
+  diagnostics.clear();
+  audio.playEffect("pre.wav");
+  EXPECT_EQ(diagnostics.warnings().size(), 1u);
+}
+
 TEST_F(SdlAudioTest, WithoutADeviceEverythingIsSilentAfterOneWarning) {
   const std::string driver = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
   ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
