@@ -35,7 +35,53 @@ struct Frame2 {
   float det() const { return e1.x * e2.y - e1.y * e2.x; }
 };
 
+// The pixels an opaque solid upright rectangle covers whatever rasterises it: those whose
+// every point it covers, less a pixel at each edge (fills round their edges differently).
+// Empty for anything else.
+PixelRect surelyCovered(const DrawQuad& q, const ViewMapping& m) {
+  if (q.texture) return {};
+  for (const DrawVertex& v : q.v)
+    if (v.color.a != 255) return {};
+  Vec2 p[4];
+  for (int i = 0; i < 4; ++i) p[i] = m.toPixel(q.v[i].position);
+  const bool upright = (p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x && p[1].x == p[2].x) ||
+                       (p[0].x == p[1].x && p[2].x == p[3].x && p[0].y == p[3].y && p[1].y == p[2].y);
+  if (!upright) return {};
+  const float x0 = std::min(p[0].x, p[2].x), x1 = std::max(p[0].x, p[2].x);
+  const float y0 = std::min(p[0].y, p[2].y), y1 = std::max(p[0].y, p[2].y);
+  const int left = static_cast<int>(std::ceil(x0)) + 1, top = static_cast<int>(std::ceil(y0)) + 1;
+  const int right = static_cast<int>(std::floor(x1)) - 1, bottom = static_cast<int>(std::floor(y1)) - 1;
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+
+// `r` less `hole`, as up to four rectangles appended to `out` (`r` by value: it may be one
+// of `out`).
+void subtract(const PixelRect r, const PixelRect& hole, std::vector<PixelRect>& out) {
+  if (!r.intersects(hole)) {
+    out.push_back(r);
+    return;
+  }
+  const int x0 = std::max(r.x, hole.x), x1 = std::min(r.x + r.w, hole.x + hole.w);
+  if (hole.y > r.y) out.push_back({r.x, r.y, r.w, hole.y - r.y});
+  if (hole.y + hole.h < r.y + r.h) out.push_back({r.x, hole.y + hole.h, r.w, r.y + r.h - hole.y - hole.h});
+  const int y0 = std::max(r.y, hole.y), y1 = std::min(r.y + r.h, hole.y + hole.h);
+  if (x0 > r.x) out.push_back({r.x, y0, x0 - r.x, y1 - y0});
+  if (x1 < r.x + r.w) out.push_back({x1, y0, r.x + r.w - x1, y1 - y0});
+}
+
 }  // namespace
+
+void DamageTracker::addBelowCovers(const PixelRect& r, std::size_t index) {
+  pieces_.assign(1, r.clippedTo(width_, height_));
+  for (const Cover& c : covers_) {
+    if (c.index <= index) continue;
+    const std::size_t n = pieces_.size();
+    for (std::size_t i = 0; i < n; ++i) subtract(pieces_[i], c.inside, pieces_);
+    pieces_.erase(pieces_.begin(), pieces_.begin() + static_cast<std::ptrdiff_t>(n));
+  }
+  for (const PixelRect& p : pieces_) add(p);
+}
 
 void DamageTracker::hold(const DrawQuad& was, DrawQuad& now, const ViewMapping& mapping) const {
   const Frame2 a = Frame2::of(was, mapping), b = Frame2::of(now, mapping);
@@ -133,15 +179,23 @@ const std::vector<PixelRect>& DamageTracker::update(DrawList& list, const ViewMa
     std::size_t tail = 0;
     while (tail < shorter - head && same(was.size() - 1 - tail, now.size() - 1 - tail)) ++tail;
     const std::size_t wasEnd = was.size() - tail, nowEnd = now.size() - tail;
-    if (wasEnd - head == nowEnd - head) {
+    const bool paired = wasEnd - head == nowEnd - head;
+    // Covers that stayed where they were: paired ones in between, and those of the tail.
+    covers_.clear();
+    for (std::size_t j = paired ? head : nowEnd; j < now.size(); ++j) {
+      if (j < nowEnd && !same(j, j)) continue;
+      if (const PixelRect inside = surelyCovered(now[j], mapping); !inside.empty()) covers_.push_back({inside, j});
+    }
+    if (paired) {
       for (std::size_t i = head; i < wasEnd; ++i) {
         if (same(i, i)) continue;
-        add(bounds(was[i], mapping));
-        add(bounds(now[i], mapping));
+        addBelowCovers(bounds(was[i], mapping), i);
+        addBelowCovers(bounds(now[i], mapping), i);
       }
     } else {
-      for (std::size_t i = head; i < wasEnd; ++i) add(bounds(was[i], mapping));
-      for (std::size_t i = head; i < nowEnd; ++i) add(bounds(now[i], mapping));
+      // Both lists' quads in between lie below the tail's covers.
+      for (std::size_t i = head; i < wasEnd; ++i) addBelowCovers(bounds(was[i], mapping), head);
+      for (std::size_t i = head; i < nowEnd; ++i) addBelowCovers(bounds(now[i], mapping), head);
     }
     double area = 0;
     for (const PixelRect& r : rects_) area += static_cast<double>(r.w) * r.h;

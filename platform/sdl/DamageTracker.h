@@ -7,6 +7,10 @@
 // pixel, since rasterising a quad may reach a pixel past its exact bounds. Pure logic,
 // no SDL: the window and the tests share it. Frame-loop thread only.
 //
+// What an unchanged opaque upright rectangle drawn later covers (the white bars of the
+// menu's strips over its turning backdrop) is no damage: whatever changed beneath it,
+// those pixels show the rectangle.
+//
 // A quad whose picture moved less than the eye can tell since it was last drawn is held
 // where it was drawn: the list is given its old corners, so that it is neither damage
 // nor drawn at another place inside a neighbour's damage. Small things are held below
@@ -70,6 +74,15 @@ class DamageTracker {
   static PixelRect bounds(const DrawQuad& quad, const ViewMapping& mapping);
 
  private:
+  // An unchanged opaque upright rectangle: the pixels it surely covers, and where it is
+  // in the new list.
+  struct Cover {
+    PixelRect inside;
+    std::size_t index;
+  };
+  // Adds `r`, the bounds of the quad at `index` (in the new list), less what covers drawn
+  // after it hide.
+  void addBelowCovers(const PixelRect& r, std::size_t index);
   void add(PixelRect r);
   void reportFull();
   // Gives quad `now` the corners of `was` if its picture moved too little to be seen.
@@ -85,6 +98,8 @@ class DamageTracker {
   bool valid_ = false;
   bool full_ = false;
   std::vector<PixelRect> rects_;
+  std::vector<Cover> covers_;
+  std::vector<PixelRect> pieces_;  // scratch for addBelowCovers
 };
 
 }  // namespace zuka

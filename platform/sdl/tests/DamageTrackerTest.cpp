@@ -45,8 +45,13 @@ std::shared_ptr<SdlTexture> stripedTexture(const char* name) {
   return std::make_shared<SdlTexture>(name, Size{8, 8}, s);
 }
 
-// A software renderer on a picture in memory, as the window's own surface would be.
+// A software renderer on a picture in memory, as the window's own surface would be;
+// drawing fills and big pictures itself into it, as the window's software framebuffer
+// does, when `itself`.
 struct Picture {
+  explicit Picture(bool itself = false) {
+    if (itself) renderer->setDirectTarget(surface);
+  }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
   std::unique_ptr<SdlRenderer> renderer = std::make_unique<SdlRenderer>(SDL_CreateSoftwareRenderer(surface));
   ~Picture() {
@@ -80,6 +85,11 @@ struct DamageTrackerTest : ::testing::Test {
       list.quads.push_back(placed(at, {10, 10}, static_cast<float>(t * 25 + i * 40),
                                   {255, 220, 0, static_cast<Uint8>(255 - t * 12)}, star.get()));
     }
+    // An opaque bar the stars fly under, and a shaded one that fades in.
+    list.quads.push_back(placed({55, 62}, {16.3f, 30}, 0, {254, 255, 255, 255}));
+    DrawQuad shaded = placed({80, 30}, {30, 20.5f}, 0, {200, 40, 40, static_cast<Uint8>(100 + t * 10)});
+    shaded.v[2].color = shaded.v[3].color = {40, 40, 200, 255};
+    list.quads.push_back(shaded);
     // A skewed, two-coloured quad that only triangles can draw.
     DrawQuad shear = placed({70, 80}, {20, 10}, 0, {0, 255, 0, 200});
     shear.v[2].position.x += static_cast<float>(t);
@@ -194,24 +204,99 @@ TEST_F(DamageTrackerTest, ALabelRenderedAnewAtTheSameAddressIsDamage) {
   EXPECT_FALSE(damage.update(list, kMapping, kSide, kSide).empty());
 }
 
-TEST_F(DamageTrackerTest, PatchingTheDamageGivesTheSamePixelsAsAFullRedraw) {
-  Picture kept, fresh;
-  DamageTracker damage;
-  bool patchedSome = false;
-  for (int t = 0; t < 12; ++t) {
-    DrawList list = frame(t);
-    std::vector<PixelRect> rects = damage.update(list, kMapping, kSide, kSide);
-    patchedSome = patchedSome || (!rects.empty() && !damage.isFull());
-    kept.renderer->drawRects(list, kMapping, rects);
-    kept.finish();
-    fresh.renderer->draw(list, kMapping);
-    fresh.finish();
-    int differing = 0;
-    for (int y = 0; y < kSide; ++y)
-      for (int x = 0; x < kSide; ++x) differing += kept.at(x, y) != fresh.at(x, y);
-    ASSERT_EQ(differing, 0) << "frame " << t;
+// What an unchanged opaque rectangle drawn later covers is no damage, whatever changed
+// beneath it; only what shows around it is.
+TEST_F(DamageTrackerTest, WhatAStillOpaqueRectangleDrawnLaterCoversIsNoDamage) {
+  const DrawQuad bar = placed({50, 50}, {30.3f, 60}, 0, {254, 255, 255, 255});
+  const PixelRect inside{72, 42, 56, 116};  // pixels the bar's every point covers, less one each side
+  DrawQuad translucent = bar;
+  for (DrawVertex& v : translucent.v) v.color.a = 250;
+  DrawQuad turned = placed({50, 50}, {30.3f, 60}, 10, {254, 255, 255, 255});
+  struct Case {
+    const char* what;
+    std::vector<DrawQuad> before, after;  // the list before and after the star moves under the bar
+    bool covered;
+  };
+  const DrawQuad star0 = placed({45, 50}, {40, 40}, 0, {255, 220, 0, 255}, star.get());
+  const DrawQuad star1 = placed({55, 52}, {40, 40}, 30, {255, 220, 0, 255}, star.get());
+  const DrawQuad other = placed({10, 10}, {4, 4}, 0, {255, 255, 255, 255}, card.get());
+  const std::vector<Case> cases = {
+      {"a still bar over the star", {star0, bar}, {star1, bar}, true},
+      {"and when a quad came below it", {star0, bar}, {other, star1, bar}, true},
+      {"a bar drawn before the star", {bar, star0}, {bar, star1}, false},
+      {"a translucent bar", {star0, translucent}, {star1, translucent}, false},
+      {"a turned bar", {star0, turned}, {star1, turned}, false},
+      {"a bar that moved too", {star0, bar}, {star1, placed({50.5f, 50}, {30.3f, 60}, 0, {254, 255, 255, 255})}, false},
+  };
+  for (const Case& c : cases) {
+    DamageTracker damage;
+    DrawList list;
+    list.quads = c.before;
+    damage.update(list, kMapping, kSide, kSide);
+    list.quads = c.after;
+    const std::vector<PixelRect>& rects = damage.update(list, kMapping, kSide, kSide);
+    ASSERT_FALSE(damage.isFull()) << c.what;
+    const bool touchesInside =
+        std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) { return r.intersects(inside); });
+    EXPECT_EQ(touchesInside, !c.covered) << c.what;
+    // The star's corners stick out of the bar at either side: they are damage always.
+    for (const auto& [x, y] : {std::pair{55, 85}, std::pair{145, 115}}) {
+      const bool damaged =
+          std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) { return r.contains(x, y); });
+      EXPECT_TRUE(damaged) << c.what << ": pixel " << x << "," << y;
+    }
   }
-  EXPECT_TRUE(patchedSome);
+}
+
+// As SDL's software renderer draws them, or the renderer itself into the window's surface.
+TEST_F(DamageTrackerTest, PatchingTheDamageGivesTheSamePixelsAsAFullRedraw) {
+  for (const bool itself : {false, true}) {
+    Picture kept(itself), fresh(itself);
+    DamageTracker damage;
+    bool patchedSome = false;
+    for (int t = 0; t < 12; ++t) {
+      DrawList list = frame(t);
+      std::vector<PixelRect> rects = damage.update(list, kMapping, kSide, kSide);
+      patchedSome = patchedSome || (!rects.empty() && !damage.isFull());
+      kept.renderer->drawRects(list, kMapping, rects);
+      kept.finish();
+      fresh.renderer->draw(list, kMapping);
+      fresh.finish();
+      int differing = 0;
+      for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) differing += kept.at(x, y) != fresh.at(x, y);
+      ASSERT_EQ(differing, 0) << "frame " << t << (itself ? ", drawn by the renderer itself" : "");
+    }
+    EXPECT_TRUE(patchedSome);
+  }
+}
+
+// Fills, blended fills and shaded rectangles at fractional places, and the clear colour:
+// the renderer drawing them itself gives the pixels SDL's software renderer gives.
+TEST_F(DamageTrackerTest, FillsDrawnByTheRendererItselfAreThoseSdlDraws) {
+  DrawList list;
+  list.clearColor = {10, 20, 30, 255};
+  list.quads.push_back(placed({30.3f, 40.7f}, {25.6f, 17.2f}, 0, {250, 100, 0, 255}));
+  list.quads.push_back(placed({40, 45}, {30, 30}, 0, {0, 90, 255, 77}));
+  DrawQuad shaded = placed({60.2f, 60.1f}, {50.5f, 60.3f}, 0, {187, 225, 227, 255});
+  shaded.v[2].color = shaded.v[3].color = {187, 255, 227, 180};
+  list.quads.push_back(shaded);
+  list.quads.push_back(placed({95, 5}, {20, 20}, 0, {255, 255, 255, 255}));  // partly off the picture
+  Picture sdl, itself(true);
+  sdl.renderer->draw(list, kMapping);
+  sdl.finish();
+  itself.renderer->draw(list, kMapping);
+  itself.finish();
+  EXPECT_EQ(itself.renderer->counts().fills, 4);
+  int worst = 0;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const Uint32 a = sdl.at(x, y), b = itself.at(x, y);
+      for (const int shift : {0, 8, 16, 24})
+        worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)));
+    }
+  }
+  EXPECT_EQ(worst, 0);
 }
 
 TEST_F(DamageTrackerTest, EachQuadTakesTheCheapestCallItsShapeAllows) {
