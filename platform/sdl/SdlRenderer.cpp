@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace zuka {
 
@@ -60,6 +61,8 @@ bool nearlyZero(float value, float scale) { return std::fabs(value) <= 1e-4f * s
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : handle_(std::make_shared<RendererHandle>()) {
   assert(renderer && "SdlRenderer: pass a renderer SDL could create");
   handle_->renderer = renderer;
+  SDL_RendererInfo info{};
+  softwareSdl_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string(info.name) == "software";
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -102,11 +105,7 @@ SdlRenderer::Shape SdlRenderer::shapeOf(const DrawQuad& q, const ViewMapping& ma
   // Pictures bigger than a quarter of the screen are backdrops.
   const bool large = w * h > 0.25f * static_cast<float>(outputWidth_) * static_cast<float>(outputHeight_);
   if (const auto* own = dynamic_cast<const SdlTexture*>(q.texture)) {
-    // Drawn by this class into a surface of ARGB8888 or XRGB8888, the window's and the
-    // snapshots' own.
-    const Uint32 format = direct_ ? direct_->format->format : 0;
-    const bool directFormat = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-    if (directFormat && large && even && std::fabs(along.x * up.y - along.y * up.x) > 1) {
+    if (drawsItself() && large && even && std::fabs(along.x * up.y - along.y * up.x) > 1) {
       s.kind = Shape::Direct;
       return s;
     }
@@ -239,15 +238,15 @@ void SdlRenderer::drawQuad(const DrawQuad& q, const ViewMapping& mapping) {
     case Shape::Fill:
     case Shape::Bands:
       flush();
+      if (drawsItself()) {
+        SDL_RenderFlush(r);
+        drawBands(q, s);
+        ++counts_.fills;
+        return;
+      }
       // An opaque fill is a copy of its colour: not blended, many times faster.
       if (opaque(q)) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-      if (s.kind == Shape::Fill) {
-        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-        const SDL_Rect covered = pixelsCoveredBy(s.dst);
-        SDL_RenderFillRect(r, &covered);
-      } else {
-        drawBands(q, s);
-      }
+      drawBands(q, s);
       if (opaque(q)) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
       ++counts_.fills;
       return;
@@ -286,10 +285,45 @@ void SdlRenderer::prepare(const DrawList& list, const ViewMapping& mapping, doub
   }
 }
 
+void SdlRenderer::fill(const SDL_Rect& at, Color4B c) {
+  if (!drawsItself()) {
+    SDL_SetRenderDrawColor(handle_->renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(handle_->renderer, &at);
+    return;
+  }
+  SDL_Surface* dst = direct_;
+  const int x0 = std::max({at.x, clip_.x, 0}), x1 = std::min({at.x + at.w, clip_.x + clip_.w, dst->w});
+  const int y0 = std::max({at.y, clip_.y, 0}), y1 = std::min({at.y + at.h, clip_.y + clip_.h, dst->h});
+  if (x0 >= x1 || y0 >= y1 || c.a == 0) return;
+  if (c.a == 255) {
+    const Uint32 colour = SDL_MapRGBA(dst->format, c.r, c.g, c.b, c.a);
+    for (int row = y0; row < y1; ++row) {
+      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + row * dst->pitch);
+      std::fill(out + x0, out + x1, colour);
+    }
+    return;
+  }
+  // SDL's own blend of a fill, to the level: the colour taken times its alpha, then each
+  // channel kept by the rest, both rounded down.
+  const Uint32 keep = 255 - c.a;
+  const Uint32 r = Uint32{c.r} * c.a / 255, g = Uint32{c.g} * c.a / 255, b = Uint32{c.b} * c.a / 255;
+  const bool withAlpha = dst->format->Amask != 0;
+  for (int row = y0; row < y1; ++row) {
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + row * dst->pitch);
+    for (int col = x0; col < x1; ++col) {
+      const Uint32 was = out[col];
+      Uint32 blended = ((keep * ((was >> 16) & 255) / 255 + r) << 16) | ((keep * ((was >> 8) & 255) / 255 + g) << 8) |
+                       (keep * (was & 255) / 255 + b);
+      if (withAlpha) blended |= (keep * (was >> 24) / 255 + c.a) << 24;
+      out[col] = blended;
+    }
+  }
+}
+
 void SdlRenderer::drawBands(const DrawQuad& q, const Shape& s) {
+  if (s.kind == Shape::Fill) return fill(pixelsCoveredBy(s.dst), q.v[0].color);
   // Each pixel row takes the colour a triangle would give its centre; rows of one colour
   // are one fill.
-  SDL_Renderer* r = handle_->renderer;
   const float top = s.p[3].y, bottom = s.p[0].y;  // pixel rows of the top and bottom edges
   const Color4B a = q.v[3].color, b = q.v[0].color;
   auto colourAt = [&](int row) {
@@ -300,14 +334,13 @@ void SdlRenderer::drawBands(const DrawQuad& q, const Shape& s) {
     return Color4B{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
   };
   const SDL_Rect covered = pixelsCoveredBy(s.dst);
-  const int first = covered.y, last = covered.y + covered.h;
+  // Only the rows inside the clip are looked at.
+  const int first = std::max(covered.y, clip_.y), last = std::min(covered.y + covered.h, clip_.y + clip_.h);
   for (int row = first; row < last;) {
     const Color4B c = colourAt(row);
     int end = row + 1;
     while (end < last && colourAt(end) == c) ++end;
-    const SDL_Rect band{covered.x, row, covered.w, end - row};
-    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(r, &band);
+    fill({covered.x, row, covered.w, end - row}, c);
     row = end;
   }
 }
@@ -393,39 +426,83 @@ void SdlRenderer::drawDirect(const DrawQuad& q, const Shape& s) {
   if (SDL_MUSTLOCK(dst)) SDL_UnlockSurface(dst);
 }
 
+bool SdlRenderer::covers(const Shape& s, const PixelRect& area) const {
+  if (s.kind != Shape::Fill && s.kind != Shape::Bands) return false;
+  const SDL_Rect p = pixelsCoveredBy(s.dst);
+  return PixelRect{p.x, p.y, p.w, p.h}.contains(area);
+}
+
+void SdlRenderer::clear(Color4B c) {
+  SDL_Renderer* r = handle_->renderer;
+  if (!drawsItself()) {
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    const SDL_Rect rect{clip_.x, clip_.y, clip_.w, clip_.h};
+    SDL_RenderFillRect(r, &rect);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  SDL_Surface* dst = direct_;
+  const PixelRect a = clip_.clippedTo(dst->w, dst->h);
+  const Uint32 colour = SDL_MapRGBA(dst->format, c.r, c.g, c.b, c.a);
+  for (int row = a.y; row < a.y + a.h; ++row) {
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + row * dst->pitch);
+    std::fill(out + a.x, out + a.x + a.w, colour);
+  }
+}
+
 void SdlRenderer::drawQuads(const DrawList& list, const ViewMapping& mapping, const PixelRect* clip) {
   SDL_Renderer* r = handle_->renderer;
+  const PixelRect area = clip ? *clip : PixelRect{0, 0, outputWidth_, outputHeight_};
+  const SDL_Rect rect{area.x, area.y, area.w, area.h};
+  SDL_RenderSetClipRect(r, clip ? &rect : nullptr);
   // Solid shapes blend by the renderer's draw mode, textured ones by the texture's.
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r, list.clearColor.r, list.clearColor.g, list.clearColor.b, list.clearColor.a);
-  if (clip) {
-    const SDL_Rect rect{clip->x, clip->y, clip->w, clip->h};
-    SDL_RenderSetClipRect(r, &rect);
-    SDL_RenderFillRect(r, &rect);
-  } else {
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_RenderClear(r);
-  }
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   batch_ = nullptr;
-  // What an opaque upright rectangle covers whole need not be drawn before it.
-  const PixelRect area = clip ? *clip : PixelRect{0, 0, outputWidth_, outputHeight_};
   clip_ = area;
+  // What an opaque upright rectangle covers whole need not be drawn before it, nor, when
+  // this class draws into the surface itself, cleared.
   std::size_t from = 0;
-  for (std::size_t i = list.quads.size(); i-- > 0;) {
+  bool covered = false;
+  for (std::size_t i = list.quads.size(); i-- > 0 && !covered;) {
     const DrawQuad& q = list.quads[i];
-    if (q.texture || q.v[0].color.a != 255 || q.v[1].color.a != 255 || q.v[2].color.a != 255 || q.v[3].color.a != 255)
-      continue;
-    const Shape s = shapeOf(q, mapping);
-    if ((s.kind == Shape::Fill || s.kind == Shape::Bands) && s.dst.x <= static_cast<float>(area.x) &&
-        s.dst.y <= static_cast<float>(area.y) && s.dst.x + s.dst.w >= static_cast<float>(area.x + area.w) &&
-        s.dst.y + s.dst.h >= static_cast<float>(area.y + area.h)) {
+    if (!q.texture && opaque(q) && covers(shapeOf(q, mapping), area)) {
       from = i;
-      break;
+      covered = true;
     }
   }
   counts_.hidden += static_cast<int>(from);
-  for (std::size_t i = from; i < list.quads.size(); ++i) {
+  const std::size_t n = list.quads.size();
+  // The quads this class draws itself that come first (a backdrop's fills and the picture
+  // over them) are drawn a band of rows at a time, so that each pixel is still in the
+  // cache when the next one draws over it.
+  std::size_t own = from;
+  if (drawsItself()) {
+    while (own < n) {
+      const Shape::Kind kind = shapeOf(list.quads[own], mapping).kind;
+      if (kind != Shape::Fill && kind != Shape::Bands && kind != Shape::Direct) break;
+      ++own;
+    }
+  }
+  constexpr int kBand = 32;
+  const Counts before = counts_;
+  for (int y = area.y; y < area.y + area.h; y += kBand) {
+    clip_ = own > from ? PixelRect{area.x, y, area.w, std::min(kBand, area.y + area.h - y)} : area;
+    if (!covered || !drawsItself()) clear(list.clearColor);
+    for (std::size_t i = from; i < own; ++i)
+      if (DamageTracker::bounds(list.quads[i], mapping).intersects(clip_)) drawQuad(list.quads[i], mapping);
+    if (own == from) break;
+  }
+  if (own > from) {
+    // Counted once each, however many bands they were drawn in.
+    counts_ = before;
+    for (std::size_t i = from; i < own; ++i) {
+      if (!DamageTracker::bounds(list.quads[i], mapping).intersects(area)) continue;
+      ++(shapeOf(list.quads[i], mapping).kind == Shape::Direct ? counts_.direct : counts_.fills);
+    }
+  }
+  clip_ = area;
+  for (std::size_t i = own; i < n; ++i) {
     const DrawQuad& q = list.quads[i];
     if (clip && !DamageTracker::bounds(q, mapping).intersects(*clip)) continue;
     drawQuad(q, mapping);
@@ -445,22 +522,31 @@ void SdlRenderer::drawRects(const DrawList& list, const ViewMapping& mapping, st
   counts_ = {};
   updateOutput();
   prescale(list, mapping);
-  // A scaled copy samples its picture differently once a clip cuts it, which would leave
-  // seams where a redrawn rectangle cuts a still picture; so a rectangle that cuts one
-  // grows to take it whole. Drawing a pixel in two rectangles gives it the same colour.
-  std::vector<PixelRect> scaledCopies;
-  for (const DrawQuad& q : list.quads)
-    if (shapeOf(q, mapping).kind == Shape::ScaledCopy)
-      scaledCopies.push_back(DamageTracker::bounds(q, mapping).clippedTo(outputWidth_, outputHeight_));
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (const PixelRect& b : scaledCopies) {
-      for (PixelRect& rect : rects) {
-        if (!rect.intersects(b) || rect.contains(b)) continue;
-        rect = rect.united(b);
-        grew = true;
+  // SDL's software renderer samples a scaled copy differently once a clip cuts it, which
+  // would leave seams where a redrawn rectangle cuts a still picture; so each one a
+  // rectangle cuts is redrawn whole after the rectangles, in a rectangle grown until it
+  // cuts none. Drawing a pixel again gives it the colour a full redraw would.
+  if (softwareSdl_) {
+    std::vector<PixelRect> copies, whole;
+    for (const DrawQuad& q : list.quads)
+      if (shapeOf(q, mapping).kind == Shape::ScaledCopy)
+        copies.push_back(DamageTracker::bounds(q, mapping).clippedTo(outputWidth_, outputHeight_));
+    auto cuts = [](const PixelRect& rect, const PixelRect& copy) {
+      return rect.intersects(copy) && !rect.contains(copy);
+    };
+    for (const PixelRect& b : copies)
+      if (std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) { return cuts(r, b); })) whole.push_back(b);
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const PixelRect& b : copies) {
+        for (PixelRect& rect : whole) {
+          if (!cuts(rect, b)) continue;
+          rect = rect.united(b);
+          grew = true;
+        }
       }
     }
+    rects.insert(rects.end(), whole.begin(), whole.end());
   }
   for (const PixelRect& rect : rects) drawQuads(list, mapping, &rect);
 }

@@ -52,9 +52,8 @@ class SdlRenderer {
   // A quad whose texture is not this backend's is drawn solid in its vertex colours.
   void draw(const DrawList& list, const ViewMapping& mapping);
   // The same, but only inside `rects` (pixels of the current target): the rest of the
-  // target keeps what it had. Gives the pixels a full draw would give there. A
-  // rectangle may grow to take a scaled picture it cuts whole; `rects` then says what
-  // was drawn.
+  // target keeps what it had. Gives the pixels a full draw would give there. A scaled
+  // picture a rectangle cuts may be redrawn whole; `rects` then says what was drawn.
   void drawRects(const DrawList& list, const ViewMapping& mapping, std::vector<PixelRect>& rects);
   const Counts& counts() const { return counts_; }
   // Hands the pictures of `list` whose pixels are ready to the renderer ahead of their
@@ -93,6 +92,18 @@ class SdlRenderer {
   PrescaledPicture* prescaledFor(const DrawQuad& q, const Shape& s);
   void drawQuads(const DrawList& list, const ViewMapping& mapping, const PixelRect* clip);
   void drawQuad(const DrawQuad& q, const ViewMapping& mapping);
+  // True when big pictures and fills are drawn by this class into direct_.
+  bool drawsItself() const {
+    return direct_ &&
+           (direct_->format->format == SDL_PIXELFORMAT_ARGB8888 || direct_->format->format == SDL_PIXELFORMAT_RGB888);
+  }
+  // True when shape `s` is a fill that covers `area` whole.
+  bool covers(const Shape& s, const PixelRect& area) const;
+  // Fills clip_ with `c`, not blended.
+  void clear(Color4B c);
+  // A fill of the pixels `at` in `c` (blended), inside clip_.
+  void fill(const SDL_Rect& at, Color4B c);
+  // A fill, or a rectangle shaded from top to bottom as bands of one colour.
   void drawBands(const DrawQuad& q, const Shape& s);
   void drawDirect(const DrawQuad& q, const Shape& s);
   // The pixels a big picture is drawn from by this class, at the size it is shown at.
@@ -100,6 +111,7 @@ class SdlRenderer {
   void flush();
 
   std::shared_ptr<RendererHandle> handle_;
+  bool softwareSdl_ = false;  // SDL's software renderer draws the SDL calls
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   SDL_Texture* batch_ = nullptr;
