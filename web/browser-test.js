@@ -6,8 +6,8 @@
 // browser's back gesture are the back key; a link held behind the parental gate opens
 // its page in a new tab; the chosen language survives a reload; once loaded, the page
 // opens again with no network; a phone played by touch and a wide window get their
-// frames; a board is played by the keyboard alone; and the browser's console shows no
-// error and the game no warning. What is on
+// frames; the canvas keeps its pixels between frames; a board is played by the keyboard
+// alone; and the browser's console shows no error and the game no warning. What is on
 // the screen is checked by the pixels of screenshots; where things are comes from the
 // page's debug hooks (zukaState, zukaFramePoint).
 //
@@ -466,6 +466,13 @@ async function run(o) {
     await game.tap(320, 340.8);
     const menuDrawn = () => menuDrawnIn(game);
     check(await waitFor("the menu's strips", 10, menuDrawn), "the menu's strips are drawn");
+    // Else each changed frame would be drawn whole into a texture and copied, waiting for
+    // the browser to finish the frame before (8 to 10 ms a frame of turning cards at 3x).
+    const keeps = await quietly(
+      page,
+      "(() => { const c = document.getElementById('canvas'); return c.getContext('webgl').getContextAttributes().preserveDrawingBuffer; })()"
+    );
+    check(keeps === true, 'the canvas keeps its pixels between frames, so only what changed is redrawn');
     await checkPictureSet(game, downloads, 1, 'a 405x720 page at 1x');
 
     await checkHiddenPage(game);

@@ -8,6 +8,13 @@
   const start = document.getElementById('start');
   let frame = null; // the frame in page points, chosen at the first tap and kept
 
+  // The game redraws only what changed since its last frame, on the canvas itself, so the
+  // canvas must keep its WebGL pixels from one frame to the next (browsers clear them by
+  // default).
+  const getContext = canvas.getContext.bind(canvas);
+  canvas.getContext = (type, attributes) =>
+    getContext(type, /webgl/.test(type) ? { ...attributes, preserveDrawingBuffer: true } : attributes);
+
   // A window at least as tall as wide is the frame; a wider one gets a phone-shaped
   // frame of its full height. The game decides, as it does for a desktop window.
   function portraitFrame() {

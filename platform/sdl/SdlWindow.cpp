@@ -115,6 +115,7 @@ SdlWindow::SdlWindow(WindowOptions options, Diagnostics& diagnostics)
     if (state->software) state->vsync = false;
   }
   state->renderer = std::make_unique<SdlRenderer>(r);
+  state->canvasKeepsPixels = platformKeepsScreenPixels();
   state->windowOpenAt = msSinceLaunch();
   if (!options_.iconFile.empty()) {
     // Read through the same checks as every picture of the game.

@@ -52,6 +52,17 @@ RendererChoice platformRendererChoice(RendererChoice) {
   return RendererChoice::Gpu;  // the browser's WebGL; its canvas has no other way in
 }
 
+bool platformKeepsScreenPixels() {
+  // A canvas whose WebGL pixels stay from one frame to the next (the page asks for it) is
+  // redrawn only where something changed; one that the browser clears after each frame
+  // would need the whole frame kept in a texture and copied, and binding that texture
+  // waits for the browser to finish drawing the frame before.
+  EmscriptenWebGLContextAttributes canvas{};
+  return emscripten_webgl_get_context_attributes(emscripten_webgl_get_current_context(), &canvas) ==
+             EMSCRIPTEN_RESULT_SUCCESS &&
+         canvas.preserveDrawingBuffer;
+}
+
 void SdlWindow::prepareLoop() {
   // The loop must exist before the renderer, which sets its timing; it idles until run().
   emscripten_set_main_loop_arg(&BrowserLoop::frame, this, 0, 0);

@@ -49,6 +49,8 @@ RendererChoice platformRendererChoice(RendererChoice choice) {
   return choice;
 }
 
+bool platformKeepsScreenPixels() { return false; }
+
 void SdlWindow::prepareLoop() {}
 
 void SdlWindow::endLoop() {}

@@ -50,14 +50,19 @@ inline std::array<PixelRect, 2> barsBeside(Size frame, Size output) {
 
 // The renderer this platform can give for `choice`; each loop's file says.
 RendererChoice platformRendererChoice(RendererChoice choice);
+// True when what is drawn stays on the screen from one frame to the next without a
+// texture kept for it (a browser canvas the page made to keep its pixels).
+bool platformKeepsScreenPixels();
 
 struct SdlWindow::State {
   SDL_Window* window = nullptr;
   std::unique_ptr<SdlRenderer> renderer;
   bool vsync = false;
   // The software renderer draws into the window's own surface, which keeps its pixels
-  // between frames; the others draw into `target`, a texture kept for that.
+  // between frames, and so does a browser canvas made to keep them; the others draw into
+  // `target`, a texture kept for that.
   bool software = false;
+  bool canvasKeepsPixels = false;
   SDL_Texture* target = nullptr;
   int targetWidth = 0, targetHeight = 0;
   bool targetFailed = false;
@@ -144,7 +149,7 @@ struct SdlWindow::State {
     const Size out = renderer->outputSize();
     const int w = static_cast<int>(out.width), h = static_cast<int>(out.height);
     SDL_Renderer* r = renderer->renderer();
-    if (!software && !targetFailed && (!target || w != targetWidth || h != targetHeight)) {
+    if (!software && !canvasKeepsPixels && !targetFailed && (!target || w != targetWidth || h != targetHeight)) {
       if (target) SDL_DestroyTexture(target);
       target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
       targetFailed = target == nullptr;
@@ -152,7 +157,7 @@ struct SdlWindow::State {
       targetHeight = h;
       damage.invalidate();
     }
-    const bool keepsPixels = software || target;
+    const bool keepsPixels = software || canvasKeepsPixels || target;
     if (!keepsPixels) damage.invalidate();
     const ViewMapping mapping = ViewMapping::of(director).fittedTo(director.frameSize(), out);
     rects = damage.update(list, mapping, w, h);
@@ -169,7 +174,10 @@ struct SdlWindow::State {
       if (SDL_UpdateWindowSurfaceRects(window, shown.data(), static_cast<int>(shown.size())) != 0) SDL_RenderPresent(r);
       return true;
     }
-    if (target) {
+    if (canvasKeepsPixels) {
+      renderer->drawRects(list, mapping, rects);
+      paintBars(director, &rects);
+    } else if (target) {
       SDL_SetRenderTarget(r, target);
       renderer->drawRects(list, mapping, rects);
       paintBars(director, &rects);
