@@ -21,7 +21,7 @@
 
 #include "cards/Catalogue.h"
 #include "globals/ProcessValues.h"
-#include "platform/core/Services.h"
+#include "platform/core/RandomSource.h"
 
 namespace zuka {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "cards/Catalogue.h"
-#include "platform/core/Services.h"
+#include "platform/core/RandomSource.h"
 
 namespace zuka {
 

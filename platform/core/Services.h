@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/RandomSource.h"
 #include "platform/core/Texture.h"
 
 namespace zuka {
@@ -64,13 +65,6 @@ class Clock {
   virtual ~Clock() = default;
   // Wall-clock milliseconds since 1970-01-01 UTC.
   virtual std::int64_t nowMilliseconds() const = 0;
-};
-
-class RandomSource {
- public:
-  virtual ~RandomSource() = default;
-  // A uniform unsigned 32-bit number.
-  virtual std::uint32_t next() = 0;
 };
 
 // Calls to static methods of the host's classes. A missing class or method skips the
