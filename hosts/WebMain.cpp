@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "cards/Theme.h"
 #include "globals/Layout.h"
 #include "hosts/AnalyticsLog.h"
 #include "hosts/DesktopServices.h"
@@ -94,7 +95,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zukaStart(int width, int height, int demoSee
       run.pairs = pairs;
       run.theme = theme;
     } else {
-      game->diagnostics.warn("a board needs pairs=2, 4, ..., 18 and theme=0 to 4; the menu opens instead");
+      game->diagnostics.warn("a board needs pairs=2, 4, ..., 18 and theme=0 to " +
+                             std::to_string(zuka::themes().size() - 1) + "; the menu opens instead");
     }
   }
   if (demoSeed >= 0) run.demoSeed = static_cast<std::uint32_t>(demoSeed);

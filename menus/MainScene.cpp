@@ -21,34 +21,16 @@ constexpr ChoiceStrip::Rule kThemeStrip{0.5f, 0.5f, 2, 1, false};
 }  // namespace
 
 std::vector<std::string> MainScene::pictureFiles() {
-  std::vector<std::string> files = {kMenuBackground,
-                                    "wybor_poziomu.png",
-                                    "wybor_swiata.png",
-                                    "play.png",
-                                    "btn_setting.png",
-                                    "MENU_KIDS.png",
-                                    "MENU_GWIAZDA.png",
-                                    "nic.png",
-                                    "MENU_Z.png",
-                                    "MENU_U.png",
-                                    "MENU_K.png",
-                                    "MENU_A.png",
-                                    "MENU_TYL_KARTY.png",
-                                    "star.png",
-                                    "wybor_il_par.png",
-                                    "sw_nature.png",
-                                    "sw_liczby.png",
-                                    "sw_jedzenie.png",
-                                    "sw_mechanik.png",
-                                    "sw_flagi.png",
-                                    "popup_v1.png",
-                                    "rateusstar.png",
-                                    "rateustext.png",
-                                    "rateus.png",
-                                    "x_v1.png",
-                                    "hold for 2 sec.png",
-                                    "czasomierz_obwodka.png",
-                                    "czasomierz_wypelnienie.png"};
+  // The menu and its intro, the theme strip's buttons as the table names them, the
+  // rate-us popup with its gate, the pairs strip's buttons.
+  std::vector<std::string> files = {kMenuBackground,      "wybor_poziomu.png", "wybor_swiata.png", "play.png",
+                                    "btn_setting.png",    "MENU_KIDS.png",     "MENU_GWIAZDA.png", "nic.png",
+                                    "MENU_Z.png",         "MENU_U.png",        "MENU_K.png",       "MENU_A.png",
+                                    "MENU_TYL_KARTY.png", "star.png",          "wybor_il_par.png"};
+  for (const Theme& theme : themes()) files.push_back(theme.menuPicture);
+  for (const char* rateus : {"popup_v1.png", "rateusstar.png", "rateustext.png", "rateus.png", "x_v1.png",
+                             "hold for 2 sec.png", "czasomierz_obwodka.png", "czasomierz_wypelnienie.png"})
+    files.push_back(rateus);
   for (int pairs = 2; pairs <= 18; pairs += 2) files.push_back(std::to_string(pairs) + "par.png");
   return files;
 }
@@ -224,7 +206,7 @@ void MainScene::onPlayButton() {
 void MainScene::onSettingsButton() {
   // The next menu must show the frames over the choice it keeps, so the places are kept
   // as for a game, and only once the frames have settled.
-  if (isLeaving_ || pairsBar()->numberOfRunningActions() > 0 || framesGlide()) return;
+  if (isLeaving_ || pairsStrip_->bar().numberOfRunningActions() > 0 || framesGlide()) return;
   isLeaving_ = true;
   rememberPositions();
   playMenuClickSound();

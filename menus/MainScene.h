@@ -79,15 +79,11 @@ class MainScene : public Layer {
   // The y of a node's position in scene coordinates.
   static float sceneY(const Node& node) { return ChoiceStrip::sceneY(node); }
 
-  Node* mainLayer() const { return mainLayer_; }
+  // The menu's parts as built, for tests and the bench to look at; the scene graph owns them.
   Node* buttonsLayer() const { return buttonsLayer_; }
   Node* titleLayer() const { return titleLayer_; }
-  Node* pairsBar() const { return &pairsStrip_->bar(); }
   Node* pairsInnerBar() const { return &pairsStrip_->innerBar(); }
-  Node* themeBar() const { return &themeStrip_->bar(); }
   Node* themeInnerBar() const { return &themeStrip_->innerBar(); }
-  Sprite* backgroundSprite() const { return backgroundSprite_; }
-  Sprite* rotatingBackground() const { return rotatingBackground_; }
   Sprite* pairsFrame() const { return &pairsStrip_->frame(); }
   Sprite* themeFrame() const { return &themeStrip_->frame(); }
   Sprite* playButton() const { return playButton_; }
@@ -105,8 +101,6 @@ class MainScene : public Layer {
   // True while this menu's intro has not handed over to the rate-us check.
   bool introRunning() const { return introRunning_; }
 
-  Node* rateusPopup() const { return rateusPopup_; }
-  Sprite* rateusPanel() const { return rateusPanel_; }
   Sprite* rateusButton() const { return rateusButton_; }
   Sprite* rateusCloseButton() const { return rateusCloseButton_; }
   bool rateusShown() const;

@@ -76,6 +76,7 @@ class SettingScene : public Layer {
   std::string stateKey() const override { return "settings"; }
   void writeState(JsonWriter& w) const override;
 
+  // The screen's parts as built, for tests and the bench to look at; the scene graph owns them.
   Slider* soundSlider() const { return soundSlider_; }
   Slider* musicSlider() const { return musicSlider_; }
   Label* voiceLabel() const { return voiceLabel_; }
