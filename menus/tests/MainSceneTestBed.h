@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "cards/Theme.h"
 #include "menus/MainScene.h"
 #include "testbed/ScreenBed.h"
 
@@ -24,8 +25,7 @@ struct MainSceneTestBed {
     for (int n = 2; n <= 18; n += 2) a.setSize(std::to_string(n) + "par.png", {96, 84});
     a.setSize("wybor_poziomu.png", {135, 130});
     a.setSize("wybor_swiata.png", {135, 135});
-    for (const char* t : {"sw_nature.png", "sw_liczby.png", "sw_jedzenie.png", "sw_mechanik.png", "sw_flagi.png"})
-      a.setSize(t, {115, 115});
+    for (const Theme& t : themes()) a.setSize(t.menuPicture, {115, 115});
     a.setSize("play.png", {200, 200});
     a.setSize("btn_setting.png", {92, 92});
     for (const char* t : {"MENU_Z.png", "MENU_U.png", "MENU_K.png", "MENU_A.png", "MENU_TYL_KARTY.png"})
