@@ -49,6 +49,23 @@ SDL_Rect pixelsCoveredBy(const SDL_FRect& r) {
   return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
+// One row's run of a big picture drawn by the renderer itself: `n` pixels from `out`, the
+// texel of each at (fu, fv) in 16.16 fixed point, stepped by (du, dv), all inside `src`.
+template <bool kTinted, bool kWithAlpha>
+void drawRun(Uint32* out, int n, std::int32_t fu, std::int32_t fv, std::int32_t du, std::int32_t dv,
+             const SDL_Surface* src, Color4B tint) {
+  const auto* texels = static_cast<const Uint8*>(src->pixels);
+  const int pitch = src->pitch;
+  constexpr Uint32 kAlphaMask = kWithAlpha ? 0xFF000000u : 0;
+  for (int i = 0; i < n; ++i, fu += du, fv += dv) {
+    Uint32 t = *reinterpret_cast<const Uint32*>(texels + (fv >> 16) * pitch + (fu >> 16) * 4);
+    if constexpr (kTinted) t = tintPixel(t, tint);
+    const Uint32 a = t >> 24;
+    if (a == 0) continue;
+    out[i] = a == 255 ? (t | kAlphaMask) : blendOver(t, a, out[i], kAlphaMask);
+  }
+}
+
 bool opaque(const DrawQuad& q) {
   return q.v[0].color.a == 255 && q.v[1].color.a == 255 && q.v[2].color.a == 255 && q.v[3].color.a == 255;
 }
@@ -394,7 +411,8 @@ void SdlRenderer::drawDirect(const DrawQuad& q, const Shape& s) {
   const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
   const Uint32 alphaMask = dst->format->Amask;
   if (SDL_MUSTLOCK(dst)) SDL_LockSurface(dst);
-  const auto* texels = static_cast<const Uint8*>(src->pixels);
+  auto* const run = tinted ? (alphaMask ? &drawRun<true, true> : &drawRun<true, false>)
+                           : (alphaMask ? &drawRun<false, true> : &drawRun<false, false>);
   // 16.16 fixed point along each row.
   constexpr float kOne = 65536.0f;
   const auto stepU = static_cast<std::int32_t>(dux * kOne), stepV = static_cast<std::int32_t>(dvx * kOne);
@@ -409,17 +427,20 @@ void SdlRenderer::drawDirect(const DrawQuad& q, const Shape& s) {
       for (int y = by; y < ey; ++y) {
         const float px = static_cast<float>(bx) + 0.5f - s.p[0].x, py = static_cast<float>(y) + 0.5f - s.p[0].y;
         const float u = u0.x * sw + dux * px + duy * py, v = u0.y * sh + dvx * px + dvy * py;
-        auto fu = static_cast<std::int32_t>(u * kOne), fv = static_cast<std::int32_t>(v * kOne);
+        const auto fu = static_cast<std::int32_t>(u * kOne), fv = static_cast<std::int32_t>(v * kOne);
+        // The texels along a row move linearly, so those inside the picture are one run:
+        // found from its ends, then drawn without a test a pixel.
+        auto inside = [&](int x) {
+          const std::int64_t a = fu + std::int64_t{stepU} * (x - bx), b = fv + std::int64_t{stepV} * (x - bx);
+          return a >= lowU && a < highU && b >= lowV && b < highV;
+        };
+        int first = bx, end = ex;
+        while (first < end && !inside(first)) ++first;
+        while (end > first && !inside(end - 1)) --end;
+        if (first == end) continue;
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
-        for (int x = bx; x < ex; ++x, fu += stepU, fv += stepV) {
-          if (fu < lowU || fu >= highU || fv < lowV || fv >= highV) continue;
-          Uint32 t = *reinterpret_cast<const Uint32*>(texels + (fv >> 16) * src->pitch + (fu >> 16) * 4);
-          if (tinted) t = tintPixel(t, tint);
-          const Uint32 a = t >> 24;
-          if (a == 0) continue;
-          Uint32& out = row[x];
-          out = a == 255 ? (t | alphaMask) : blendOver(t, a, out, alphaMask);
-        }
+        const int skipped = first - bx;
+        run(row + first, end - first, fu + stepU * skipped, fv + stepV * skipped, stepU, stepV, src, tint);
       }
     }
   }

@@ -299,6 +299,37 @@ TEST_F(DamageTrackerTest, FillsDrawnByTheRendererItselfAreThoseSdlDraws) {
   EXPECT_EQ(worst, 0);
 }
 
+// A big turned picture drawn by the renderer itself, reaching past the picture's edge:
+// it covers the pixels whose centres it holds, and only those.
+TEST_F(DamageTrackerTest, ABigTurnedPictureDrawnItselfCoversWhatItHolds) {
+  SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+  const auto picture = std::make_shared<SdlTexture>("red", Size{8, 8}, red);
+  Picture out(true);
+  DrawList list;
+  list.clearColor = {0, 0, 255, 255};
+  const Vec2 centre{70, 40};
+  const float side = 70, degrees = 30;
+  list.quads = {placed(centre, {side, side}, degrees, {255, 255, 255, 255}, picture.get())};
+  out.renderer->draw(list, kMapping);
+  out.finish();
+  ASSERT_EQ(out.renderer->counts().direct, 1);
+  const float r = degrees * 3.14159265f / 180.0f;
+  int wrong = 0;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      // The pixel's centre in the picture's own axes, in pixels.
+      const float dx = (static_cast<float>(x) + 0.5f) / 2 - centre.x,
+                  dy = (200 - (static_cast<float>(y) + 0.5f)) / 2 - centre.y;
+      const float along = std::cos(r) * dx - std::sin(r) * dy, up = std::sin(r) * dx + std::cos(r) * dy;
+      const float inside = 2 * (side / 2 - std::max(std::fabs(along), std::fabs(up)));
+      if (std::fabs(inside) < 1) continue;  // at the edge either may be right
+      wrong += (out.at(x, y) == 0xFFFF0000u) != (inside > 0);
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(DamageTrackerTest, EachQuadTakesTheCheapestCallItsShapeAllows) {
   Picture out;
   DrawList list;
