@@ -545,8 +545,10 @@ void SdlRenderer::drawRects(const DrawList& list, const ViewMapping& mapping, st
   prescale(list, mapping);
   // SDL's software renderer samples a scaled copy differently once a clip cuts it, which
   // would leave seams where a redrawn rectangle cuts a still picture; so each one a
-  // rectangle cuts is redrawn whole after the rectangles, in a rectangle grown until it
-  // cuts none. Drawing a pixel again gives it the colour a full redraw would.
+  // rectangle cuts is redrawn whole after the rectangles, in rectangles grown until they
+  // cut none and merged where they meet (pictures side by side, such as a board's cards,
+  // are then one rectangle, drawn once). Drawing a pixel again gives it the colour a full
+  // redraw would.
   if (softwareSdl_) {
     std::vector<PixelRect> copies, whole;
     for (const DrawQuad& q : list.quads)
@@ -557,16 +559,28 @@ void SdlRenderer::drawRects(const DrawList& list, const ViewMapping& mapping, st
     };
     for (const PixelRect& b : copies)
       if (std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) { return cuts(r, b); })) whole.push_back(b);
-    for (bool grew = true; grew;) {
-      grew = false;
-      for (const PixelRect& b : copies) {
-        for (PixelRect& rect : whole) {
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (PixelRect& rect : whole) {
+        for (const PixelRect& b : copies) {
           if (!cuts(rect, b)) continue;
           rect = rect.united(b);
-          grew = true;
+          changed = true;
+        }
+      }
+      for (std::size_t i = 0; i < whole.size(); ++i) {
+        for (std::size_t j = whole.size(); j-- > i + 1;) {
+          if (!whole[i].intersects(whole[j])) continue;
+          whole[i] = whole[i].united(whole[j]);
+          whole.erase(whole.begin() + static_cast<std::ptrdiff_t>(j));
+          changed = true;
         }
       }
     }
+    // What a whole redraw holds need not be drawn before it.
+    std::erase_if(rects, [&](const PixelRect& r) {
+      return std::any_of(whole.begin(), whole.end(), [&](const PixelRect& w) { return w.contains(r); });
+    });
     rects.insert(rects.end(), whole.begin(), whole.end());
   }
   for (const PixelRect& rect : rects) drawQuads(list, mapping, &rect);

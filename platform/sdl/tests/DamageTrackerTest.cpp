@@ -271,6 +271,41 @@ TEST_F(DamageTrackerTest, PatchingTheDamageGivesTheSamePixelsAsAFullRedraw) {
   }
 }
 
+// Scaled pictures side by side (a board's cards) that a small change cuts are redrawn
+// whole, each once, and the result is a full redraw's.
+TEST_F(DamageTrackerTest, ScaledPicturesSideBySideThatAChangeCutsAreRedrawnOnce) {
+  Picture kept, fresh;
+  DamageTracker damage;
+  auto row = [&](float starX) {
+    DrawList list;
+    list.clearColor = {10, 20, 30, 255};
+    for (int i = 0; i < 8; ++i)
+      list.quads.push_back(
+          placed({6.5f + 11.0f * static_cast<float>(i), 50}, {11, 16}, 0, {255, 255, 255, 255}, card.get()));
+    list.quads.push_back(placed({starX, 50}, {3, 3}, 0, {255, 220, 0, 255}, star.get()));
+    return list;
+  };
+  for (const float starX : {20.0f, 23.0f, 40.0f}) {
+    DrawList list = row(starX);
+    std::vector<PixelRect> rects = damage.update(list, kMapping, kSide, kSide);
+    kept.renderer->drawRects(list, kMapping, rects);
+    kept.finish();
+    fresh.renderer->draw(list, kMapping);
+    fresh.finish();
+    PixelRect cards = DamageTracker::bounds(list.quads[0], kMapping);
+    for (int i = 1; i < 8; ++i) cards = cards.united(DamageTracker::bounds(list.quads[i], kMapping));
+    long area = 0;
+    for (const PixelRect& r : rects) area += static_cast<long>(r.w) * r.h;
+    if (!damage.isFull()) {
+      EXPECT_LE(area, static_cast<long>(cards.w) * cards.h) << "star at " << starX << ": each pixel drawn once";
+    }
+    int differing = 0;
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) differing += kept.at(x, y) != fresh.at(x, y);
+    EXPECT_EQ(differing, 0) << "star at " << starX;
+  }
+}
+
 // Fills, blended fills and shaded rectangles at fractional places, and the clear colour:
 // the renderer drawing them itself gives the pixels SDL's software renderer gives.
 TEST_F(DamageTrackerTest, FillsDrawnByTheRendererItselfAreThoseSdlDraws) {
