@@ -4,11 +4,14 @@
 # talks to a server that is not ready or to someone else's that held the number.
 #   . tools/xvfb.bash; startXvfb 720x1280x24   # exports DISPLAY, sets XVFB_PID
 # The caller kills XVFB_PID when it is done (a trap on EXIT).
+# -noreset: by default an X server resets itself whenever its last client leaves (a game
+# closed before the next starts, a short-lived xdotool), and a client that connects while
+# it is resetting is turned away; SDL then quietly takes a driver without a screen.
 startXvfb() {
   local screen=$1 out log number=
   out=$(mktemp)
   log=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$out" >"$log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$out" >"$log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 300); do
     # The number counts only once its line is whole.
