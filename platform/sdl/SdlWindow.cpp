@@ -57,6 +57,9 @@ SDL_Renderer* softwareRenderer(SDL_Window* window) {
 // The renderer `choice` asks for. A driver named in SDL_RENDER_DRIVER is SDL's to honour.
 // Where no GPU device exists, OpenGL could only run on the CPU, so it is not even tried;
 // where one does, a driver that still draws on the CPU (a virtual display) is replaced.
+// SDL's video drivers that put windows on no screen.
+bool showsNothing(const std::string& driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
 SDL_Renderer* createRenderer(SDL_Window* window, RendererChoice choice, bool vsync) {
   const Uint32 accelerated = SDL_RENDERER_ACCELERATED | (vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u);
   const char* forced = std::getenv("SDL_RENDER_DRIVER");
@@ -83,6 +86,17 @@ SdlWindow::SdlWindow(WindowOptions options, Diagnostics& diagnostics)
   SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options_.appId.c_str(), 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     diagnostics_.warn(std::string("the window cannot be opened: no video (") + SDL_GetError() + ")");
+    return;
+  }
+  // When no display answers (none set, or its server turned the game away), SDL goes on to
+  // a driver whose windows nobody sees, and the game would play on unseen for ever. Such a
+  // driver serves only a run that asked for one by name (the tests do).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (driver && !(asked && *asked) && showsNothing(driver)) {
+    diagnostics_.warn(std::string("the window cannot be opened: no display could be reached (SDL fell back to its ") +
+                      driver + " driver; is DISPLAY or WAYLAND_DISPLAY set?)");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return;
   }
   videoReady_ = true;

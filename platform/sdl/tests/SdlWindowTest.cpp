@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/sdl/SdlWindow.h"
 #include "platform/testing/Recorders.h"
@@ -277,6 +280,38 @@ TEST(SdlWindowFrameTest, BarsBesideANarrowFrameArePlain) {
   // The frame is 405 wide in the middle: x 437.5 to 842.5.
   for (int x : {0, 200, 436, 844, 1279}) EXPECT_EQ(pixel(x, 360), 0x000000u) << x;
   for (int x : {439, 640, 841}) EXPECT_EQ(pixel(x, 360), 0xFF0000u) << x;
+}
+
+// An environment variable set (or unset) for one test and put back after it.
+class EnvFor {
+ public:
+  EnvFor(const char* name, const char* value) : name_(name) {
+    if (const char* was = std::getenv(name)) was_ = was;
+    value ? ::setenv(name, value, 1) : ::unsetenv(name);
+  }
+  ~EnvFor() { was_ ? ::setenv(name_, was_->c_str(), 1) : ::unsetenv(name_); }
+  EnvFor(const EnvFor&) = delete;
+  EnvFor& operator=(const EnvFor&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> was_;
+};
+
+// With no display to reach and no driver named, SDL would open the window on a driver that
+// shows nothing; the game must say so rather than play unseen.
+TEST(SdlWindowDisplayTest, NoDisplayToReachOpensNoWindow) {
+  if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "a console display may be reachable here";
+  const std::filesystem::path empty = std::filesystem::temp_directory_path() / "zuka-no-display";
+  std::filesystem::create_directories(empty);
+  EnvFor driver("SDL_VIDEODRIVER", nullptr), x11("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
+      runtime("XDG_RUNTIME_DIR", empty.c_str());
+  testing::RecordingDiagnostics diagnostics;
+  SdlWindow window(WindowOptions{}, diagnostics);
+  EXPECT_FALSE(window.isOpen());
+  ASSERT_EQ(diagnostics.warnings().size(), 1u);
+  EXPECT_NE(diagnostics.warnings()[0].find("no display could be reached"), std::string::npos)
+      << diagnostics.warnings()[0];
 }
 
 TEST_F(SdlWindowTest, ALongFrameStepsItsWholeTime) {
