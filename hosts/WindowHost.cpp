@@ -95,6 +95,8 @@ int runWindow(const Options& options, const std::string& assetFolder) {
   bool traceRefused = false;
   if (!options.trace.empty()) {
     traceFile.reset(options.trace == "-" ? nullptr : std::fopen(options.trace.c_str(), "wb"));
+    // Line by line, so that whoever drives the window can follow what the game has taken in.
+    if (traceFile) std::setvbuf(traceFile.get(), nullptr, _IOLBF, BUFSIZ);
     std::FILE* out = options.trace == "-" ? stdout : traceFile.get();
     if (!out) {
       traceRefused = true;
