@@ -28,8 +28,11 @@ namespace {
 // Two threads read a screen's pictures while the loop runs on a third core, or shares one.
 constexpr int kDecodingThreads = 2;
 // The menu's pictures (2.7 MiB of backdrop at the default window's size, 3 MiB of the
-// rest), a board's and the next board's new cards (1.6 MiB for a whole theme).
-constexpr std::size_t kRecentPictures = std::size_t{8} << 20;
+// rest), or a board's and the next board's new cards (1.6 MiB for a whole theme) with
+// most of the menu's. More keeps the whole menu through a board, which costs the peak
+// memory more than reading some of its pictures again, on the decoding threads, costs
+// the fade back to it.
+constexpr std::size_t kRecentPictures = std::size_t{6} << 20;
 #ifdef __GLIBC__
 constexpr int kOwnMappingBytes = 256 << 10;
 #endif

@@ -1,9 +1,12 @@
 #include "platform/sdl/PictureDecoder.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace zuka {
 
@@ -39,12 +42,19 @@ SDL_Surface* decodePicture(const std::string& bytes, std::string& why) {
 PictureDecoder::Job::~Job() { SDL_FreeSurface(surface); }
 
 namespace {
+
+bool isBigPictureShownSmaller(long width, long height, float scale) {
+  return scale > 0 && scale < 1 && width * height > kBigPicturePixels;
+}
+
+// The size a big picture is scaled down to.
+int shrunk(int side, float scale) { return std::max(1, static_cast<int>(std::ceil(static_cast<float>(side) * scale))); }
+
 // A big picture shown at `scale` below 1, scaled smoothly to that size in ARGB8888.
 SDL_Surface* scaledForScreen(SDL_Surface* s, float scale) {
-  if (!s || scale <= 0 || scale >= 1 || static_cast<long>(s->w) * s->h <= kBigPicturePixels) return s;
-  const int w = std::max(1, static_cast<int>(std::ceil(static_cast<float>(s->w) * scale)));
-  const int h = std::max(1, static_cast<int>(std::ceil(static_cast<float>(s->h) * scale)));
-  SDL_Surface* smaller = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s || !isBigPictureShownSmaller(s->w, s->h, scale)) return s;
+  SDL_Surface* smaller =
+      SDL_CreateRGBSurfaceWithFormat(0, shrunk(s->w, scale), shrunk(s->h, scale), 32, SDL_PIXELFORMAT_RGBA32);
   if (!smaller || SDL_SoftStretchLinear(s, nullptr, smaller, nullptr) != 0) {
     SDL_FreeSurface(smaller);
     return s;  // drawn from the whole picture instead
@@ -56,11 +66,123 @@ SDL_Surface* scaledForScreen(SDL_Surface* s, float scale) {
   SDL_FreeSurface(smaller);
   return out;
 }
+
+// libpng reports through these; an error leaves by the jump its read set up.
+struct PngRead {
+  const std::string* bytes = nullptr;
+  std::size_t at = 0;
+  std::string error;
+};
+
+void readPngBytes(png_structp png, png_bytep out, png_size_t n) {
+  auto* read = static_cast<PngRead*>(png_get_io_ptr(png));
+  if (read->bytes->size() - read->at < n) png_error(png, "the file ends early");
+  std::memcpy(out, read->bytes->data() + read->at, n);
+  read->at += n;
+}
+
+void pngFailed(png_structp png, png_const_charp message) {
+  static_cast<PngRead*>(png_get_error_ptr(png))->error = message;
+  png_longjmp(png, 1);
+}
+
+void pngWarned(png_structp, png_const_charp) {}
+
+// A big PNG decoded row by row straight into its screen-sized copy (bilinear, as
+// SDL_SoftStretchLinear scales), so that its whole-sized pixels are never held: for the
+// menu backdrop that is 6.6 MiB less at once at the default window's size. Null, with
+// `why`, for what it does not read (an interlaced file) or cannot; the caller then
+// decodes the whole picture.
+SDL_Surface* decodeShrunkPng(const std::string& bytes, float scale, std::string& why) {
+  // Everything the jump back may meet lives here, on the heap, set before the jump is.
+  struct Work {
+    PngRead read;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    SDL_Surface* out = nullptr;
+    std::vector<png_byte> rows[2];
+    std::vector<int> x0, x1, fx;
+    ~Work() {
+      png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+      SDL_FreeSurface(out);
+    }
+  };
+  auto work = std::make_unique<Work>();
+  Work* const w = work.get();
+  w->read.bytes = &bytes;
+  w->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &w->read, &pngFailed, &pngWarned);
+  if (w->png) w->info = png_create_info_struct(w->png);
+  if (!w->info) {
+    why = "no memory to decode it";
+    return nullptr;
+  }
+  if (setjmp(png_jmpbuf(w->png))) {
+    why = w->read.error;
+    return nullptr;
+  }
+  png_set_read_fn(w->png, &w->read, &readPngBytes);
+  png_read_info(w->png, w->info);
+  if (png_get_interlace_type(w->png, w->info) != PNG_INTERLACE_NONE) png_error(w->png, "interlaced");
+  png_set_expand(w->png);
+  png_set_strip_16(w->png);
+  png_set_gray_to_rgb(w->png);
+  png_set_add_alpha(w->png, 0xff, PNG_FILLER_AFTER);
+  png_read_update_info(w->png, w->info);
+  const int sw = static_cast<int>(png_get_image_width(w->png, w->info));
+  const int sh = static_cast<int>(png_get_image_height(w->png, w->info));
+  if (png_get_rowbytes(w->png, w->info) != static_cast<std::size_t>(sw) * 4) png_error(w->png, "not RGBA once read");
+  const int dw = shrunk(sw, scale), dh = shrunk(sh, scale);
+  w->out = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!w->out) png_error(w->png, "no memory for its screen-sized pixels");
+  for (auto& row : w->rows) row.resize(static_cast<std::size_t>(sw) * 4);
+  // Each output pixel's centre, back in the picture: the two columns (and rows) around
+  // it and the weight of the second, in 256ths.
+  auto around = [](int i, int from, int to, int& a, int& b, int& weight) {
+    const double at = std::max(0.0, (i + 0.5) * from / to - 0.5);
+    a = std::min(static_cast<int>(at), from - 1);
+    b = std::min(a + 1, from - 1);
+    weight = static_cast<int>((at - a) * 256 + 0.5);
+  };
+  w->x0.resize(dw), w->x1.resize(dw), w->fx.resize(dw);
+  for (int x = 0; x < dw; ++x) around(x, sw, dw, w->x0[x], w->x1[x], w->fx[x]);
+  int read = 0;  // rows read so far; row r is kept in rows[r % 2] until r + 2 is read
+  for (int y = 0; y < dh; ++y) {
+    int y0 = 0, y1 = 0, fy = 0;
+    around(y, sh, dh, y0, y1, fy);
+    while (read <= y1) {
+      png_read_row(w->png, w->rows[read % 2].data(), nullptr);
+      ++read;
+    }
+    const png_byte* top = w->rows[y0 % 2].data();
+    const png_byte* bottom = w->rows[y1 % 2].data();
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(w->out->pixels) + y * w->out->pitch);
+    for (int x = 0; x < dw; ++x) {
+      const int a = w->x0[x] * 4, b = w->x1[x] * 4, fx = w->fx[x];
+      int channel[4];
+      for (int c = 0; c < 4; ++c) {
+        const int upper = top[a + c] * (256 - fx) + top[b + c] * fx;
+        const int lower = bottom[a + c] * (256 - fx) + bottom[b + c] * fx;
+        channel[c] = (upper * (256 - fy) + lower * fy + (1 << 15)) >> 16;
+      }
+      out[x] = static_cast<Uint32>(channel[3]) << 24 | static_cast<Uint32>(channel[0]) << 16 |
+               static_cast<Uint32>(channel[1]) << 8 | static_cast<Uint32>(channel[2]);
+    }
+  }
+  // The rest of the file (its end, or rows below the last one used) is not needed.
+  SDL_Surface* out = w->out;
+  w->out = nullptr;
+  return out;
+}
+
 }  // namespace
 
 void PictureDecoder::Job::run() {
   std::string failure;
-  SDL_Surface* s = scaledForScreen(decodePicture(bytes, failure), scale);
+  SDL_Surface* s = nullptr;
+  int width = 0, height = 0;
+  if (readPngSize(bytes, width, height) && isBigPictureShownSmaller(width, height, scale))
+    s = decodeShrunkPng(bytes, scale, failure);
+  if (!s) s = scaledForScreen(decodePicture(bytes, failure), scale);
   std::string().swap(bytes);
   const std::lock_guard<std::mutex> lock(mutex);
   surface = s;

@@ -136,7 +136,9 @@ void SdlAssets::decodeOnThreads(int threads) {
 
 void SdlAssets::prefetch(const std::vector<std::string>& files) {
   if (!decoder_) return;
-  for (const std::string& file : files) texture(file);
+  std::map<std::string, TexturePtr> ahead;
+  for (const std::string& file : files) ahead[picturePathOf(pictureScale_, file)] = texture(file);
+  ahead_ = std::move(ahead);
 }
 
 void SdlAssets::setRecentPictureBudget(std::size_t bytes) {
@@ -163,6 +165,9 @@ void SdlAssets::keepRecent(const std::string& path, const TexturePtr& picture) {
 
 TexturePtr SdlAssets::texture(const std::string& file) {
   const std::string path = picturePathOf(pictureScale_, file);
+  // Asked for, a picture read ahead is held by whoever asked, or by the budget's rules.
+  const TexturePtr readAhead = ahead_.contains(path) ? ahead_[path] : nullptr;
+  ahead_.erase(path);
   if (auto it = pictures_.find(path); it != pictures_.end()) {
     if (TexturePtr alive = it->second.lock()) {
       keepRecent(path, alive);

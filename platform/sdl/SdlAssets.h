@@ -73,7 +73,8 @@ class SdlAssets : public Assets {
 
   TexturePtr texture(const std::string& file) override;
   // Reads the pictures ahead when they are decoded on threads; otherwise nothing, so that
-  // what a run reports does not move.
+  // what a run reports does not move. Each is held, whatever the budget, until it is
+  // asked for or the next prefetch() comes.
   void prefetch(const std::vector<std::string>& files) override;
   // Seconds this thread spent so far reading and decoding picture files, or waiting for
   // them, for the frame log.
@@ -111,6 +112,7 @@ class SdlAssets : public Assets {
   std::size_t bytesOf(const Texture& t) const;
 
   std::map<std::string, std::weak_ptr<const Texture>> pictures_;  // by path
+  std::map<std::string, TexturePtr> ahead_;                       // read ahead, not yet asked for; by path
   // The recently asked for, most recent first; `recentAt_` finds each by path.
   std::list<std::pair<std::string, TexturePtr>> recent_;
   std::map<std::string, std::list<std::pair<std::string, TexturePtr>>::iterator> recentAt_;

@@ -240,10 +240,59 @@ TEST_F(SdlAssetsTest, OnDecodingThreadsTheSizeComesAtOnceAndThePixelsWhenNeeded)
   ASSERT_EQ(diagnostics.warnings().size(), 1u);
   EXPECT_NE(diagnostics.warnings()[0].find("cut.png"), std::string::npos);
 
+  // Held until asked for, even with no budget for recent pictures: its file may go meanwhile.
+  writePicture("later.png", 2, 2, {10, 200, 30, 255});
+  assets.setRecentPictureBudget(0);
   assets.prefetch({"ahead.png"});
-  const std::uint64_t serial = assets.texture("ahead.png")->serial();
-  assets.prefetch({"ahead.png"});
-  EXPECT_EQ(assets.texture("ahead.png")->serial(), serial);
+  std::filesystem::remove(folder.file("ahead.png"));
+  EXPECT_FALSE(assets.texture("ahead.png")->isPlaceholder());
+  EXPECT_TRUE(assets.texture("ahead.png")->isPlaceholder()) << "once asked for, it goes as any other";
+  assets.prefetch({"later.png"});
+  assets.prefetch({"card.png"});
+  std::filesystem::remove(folder.file("later.png"));
+  EXPECT_TRUE(assets.texture("later.png")->isPlaceholder()) << "a later prefetch lets the earlier ones go";
+}
+
+// A backdrop shown at half its size is decoded row by row into its half-sized pixels:
+// they must be what scaling the whole picture gives, gradients and a sharp edge alike.
+TEST_F(SdlAssetsTest, ABigPictureShownSmallerComesAsTheWholePictureScaled) {
+  constexpr int kW = 1200, kH = 1000;
+  for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] =
+            SDL_MapRGBA(s->format, static_cast<Uint8>(x * 255 / kW), static_cast<Uint8>(y * 255 / kH),
+                        y < 501 ? 20 : 230, x < 601 ? 40 : 255);
+    SDL_Surface* saved = SDL_ConvertSurfaceFormat(s, format, 0);
+    ASSERT_EQ(IMG_SavePNG(saved, folder.file("big.png").c_str()), 0);
+    SDL_FreeSurface(saved);
+    SDL_FreeSurface(s);
+    SDL_Surface* whole = SDL_ConvertSurfaceFormat(IMG_Load(folder.file("big.png").c_str()), SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, kW / 2, kH / 2, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(SDL_SoftStretchLinear(whole, nullptr, expected, nullptr), 0);
+
+    SdlAssets shown(folder.path(), diagnostics);
+    shown.setTextScale(0.5f);
+    shown.decodeOnThreads(1);
+    const TexturePtr big = shown.texture("big.png");
+    EXPECT_EQ(big->size(), (Size{kW, kH})) << "its size in units is the picture's";
+    SDL_Surface* got = surfaceOf(big);
+    ASSERT_NE(got, nullptr);
+    ASSERT_EQ(got->w, kW / 2);
+    ASSERT_EQ(got->h, kH / 2);
+    int worst = 0;
+    for (int y = 0; y < got->h; ++y)
+      for (int x = 0; x < got->w; ++x) {
+        const Color4B a = pixelOf(got, x, y), b = pixelOf(expected, x, y);
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+      }
+    EXPECT_LE(worst, 2);
+    SDL_FreeSurface(expected);
+    SDL_FreeSurface(whole);
+  }
+  EXPECT_TRUE(diagnostics.warnings().empty());
 }
 
 TEST_F(SdlAssetsTest, TextRendersPolishLettersAtTheTextScale) {
