@@ -31,8 +31,13 @@ Sprite* SettingScene::addSprite(Node& parent, const std::string& file, Vec2 at, 
   return addPicture(parent, ctx_.services.assets, file, at, scale, zOrder);
 }
 
-Label* SettingScene::addLabel(Node& parent, const std::string& text, float pointSize) {
-  auto* l = parent.addChild(std::make_unique<Label>(ctx_.services.assets, kFont, pointSize, text));
+Label* SettingScene::addLabel(Node& parent, const std::string& text, float pointSize, TextAlign align, float wrapWidth,
+                              bool underline) {
+  TextStyle style{kFont, pointSize};
+  style.align = align;
+  style.wrapWidth = wrapWidth;
+  style.underline = underline;
+  auto* l = parent.addChild(std::make_unique<Label>(ctx_.services.assets, std::move(style), text));
   l->setColor(kBlack);
   return l;
 }
@@ -79,19 +84,15 @@ void SettingScene::addPanel(Size size, Vec2 at) {
   panel_->setAnchorPoint({0.5f, 0});
   panel_->setPosition(at);
 
-  panelTitle_ = addLabel(*panel_, "Try our other games", 42);
-  panelTitle_->setAlignment(TextAlign::Center);
-  panelTitle_->setWrapWidth(size.width * 0.8f);
+  panelTitle_ = addLabel(*panel_, "Try our other games", 42, TextAlign::Center, size.width * 0.8f);
   panelTitle_->setPosition(size.width * 0.5f, size.height * 0.8f);
   for (int k = 1; k <= 4; ++k)
     panelIcons_[k - 1] =
         addSprite(*panel_, "AppStore_icon_" + std::to_string(k) + ".png",
                   {size.width * (0.125f + 0.25f * static_cast<float>(k - 1)), size.height * 0.5f}, 0.7f);
   // The store's own name: it stays English in both languages.
-  storeLink_ = addLabel(*panel_, "Go to Google Play & download our great game!", 32);
-  storeLink_->setUnderline(true);
-  storeLink_->setAlignment(TextAlign::Center);
-  storeLink_->setWrapWidth(size.width * 0.95f);
+  storeLink_ = addLabel(*panel_, "Go to Google Play & download our great game!", 32, TextAlign::Center,
+                        size.width * 0.95f, true);
   storeLink_->setPosition(size.width * 0.5f, size.height * 0.15f);
 }
 

@@ -105,8 +105,9 @@ class SettingScene : public Layer {
  private:
   // The build's elements, each as a row of the screen's table gives it.
   Sprite* addSprite(Node& parent, const std::string& file, Vec2 at = {}, float scale = 1, int zOrder = 0);
-  // Black text in the screen's font.
-  Label* addLabel(Node& parent, const std::string& text, float pointSize);
+  // Black text in the screen's font, rendered once in its whole shape.
+  Label* addLabel(Node& parent, const std::string& text, float pointSize, TextAlign align = TextAlign::Left,
+                  float wrapWidth = 0, bool underline = false);
   // A 42-point label of a row of the screen, its left middle at `at`.
   Label* addRowLabel(const std::string& text, Vec2 at);
   // A volume slider of steps 0 to 8 showing `level`, at 0.75, with its icon frame to its left.

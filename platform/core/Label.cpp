@@ -11,6 +11,11 @@ Label::Label(Assets& assets, std::string font, float pointSize, std::string text
   render();
 }
 
+Label::Label(Assets& assets, TextStyle style, std::string text)
+    : assets_(&assets), style_(std::move(style)), text_(std::move(text)) {
+  render();
+}
+
 void Label::setText(const std::string& text) {
   if (text == text_) return;
   text_ = text;

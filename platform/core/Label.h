@@ -12,6 +12,8 @@ namespace zuka {
 class Label : public Node {
  public:
   Label(Assets& assets, std::string font, float pointSize, std::string text = {});
+  // Rendered once in the whole style; each setter below renders the text again.
+  Label(Assets& assets, TextStyle style, std::string text);
   const char* className() const override { return "Label"; }
 
   const std::string& text() const { return text_; }

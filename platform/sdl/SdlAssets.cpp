@@ -27,11 +27,26 @@ struct SdlAssets::FontHandle {
 namespace {
 
 // Surfaces from files and from the font renderer come in many layouts; the renderer
-// and the tests read one.
+// and the tests read one. The font renderer's own, ARGB8888, differs from it by the
+// places of red and blue only: swapped here, far cheaper than SDL's general conversion,
+// which was a third of the time a screen's build spent on its text.
 SDL_Surface* toRgba(SDL_Surface* s) {
   if (!s) return nullptr;
   if (s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* converted = nullptr;
+  if (s->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_PIXELFORMAT_RGBA32 == SDL_PIXELFORMAT_ABGR8888) {
+    converted = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; converted && y < s->h; ++y) {
+      const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+      auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(converted->pixels) + y * converted->pitch);
+      for (int x = 0; x < s->w; ++x) {
+        const Uint32 p = from[x];
+        to[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+      }
+    }
+  } else {
+    converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  }
   SDL_FreeSurface(s);
   return converted;
 }
