@@ -28,21 +28,22 @@ namespace {
 // Two threads read a screen's pictures while the loop runs on a third core, or shares one.
 constexpr int kDecodingThreads = 2;
 // The menu's pictures (2.7 MiB of backdrop at the default window's size, 3 MiB of the
-// rest), or a board's and the next board's new cards (1.6 MiB for a whole theme) with
-// most of the menu's. More keeps the whole menu through a board, which costs the peak
-// memory more than reading some of its pictures again, on the decoding threads, costs
-// the fade back to it.
-constexpr std::size_t kRecentPictures = std::size_t{6} << 20;
+// rest), a board's and the next board's new cards (1.6 MiB for a whole theme): less, and
+// the backdrop, asked for first, leaves during each board and must be read again, late,
+// in the fade back to the menu.
+constexpr std::size_t kRecentPictures = std::size_t{8} << 20;
 #ifdef __GLIBC__
-constexpr int kOwnMappingBytes = 256 << 10;
+// A card's picture is 66 KiB of pixels, its back 108 KiB, a spoken name 200 to 400 KiB.
+constexpr int kOwnMappingBytes = 64 << 10;
 #endif
 }  // namespace
 
 int runWindow(const Options& options, const std::string& assetFolder) {
 #ifdef __GLIBC__
-  // Pictures' pixels come and go in blocks of up to megabytes, some freed on other
-  // threads than the decoding ones: mapped apart and returned to the system when freed,
-  // they do not stay in the process's heaps after them.
+  // Pictures' pixels and sounds come and go in blocks of 64 KiB to megabytes, some freed
+  // on other threads than the decoding ones: mapped apart and returned to the system when
+  // freed, they do not stay in the process's heaps after them (kept there, the heaps grew
+  // by 2 MiB in a 90 s demo).
   mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
 #endif
   StderrDiagnostics diagnostics;
