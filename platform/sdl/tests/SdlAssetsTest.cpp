@@ -269,7 +269,9 @@ TEST_F(SdlAssetsTest, ABigPictureShownSmallerComesAsTheWholePictureScaled) {
     ASSERT_EQ(IMG_SavePNG(saved, folder.file("big.png").c_str()), 0);
     SDL_FreeSurface(saved);
     SDL_FreeSurface(s);
-    SDL_Surface* whole = SDL_ConvertSurfaceFormat(IMG_Load(folder.file("big.png").c_str()), SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* loaded = IMG_Load(folder.file("big.png").c_str());
+    SDL_Surface* whole = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
     SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, kW / 2, kH / 2, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_EQ(SDL_SoftStretchLinear(whole, nullptr, expected, nullptr), 0);
 
