@@ -544,44 +544,41 @@ void SdlRenderer::drawRects(const DrawList& list, const ViewMapping& mapping, st
   updateOutput();
   prescale(list, mapping);
   // SDL's software renderer samples a scaled copy differently once a clip cuts it, which
-  // would leave seams where a redrawn rectangle cuts a still picture; so each one a
-  // rectangle cuts is redrawn whole after the rectangles, in rectangles grown until they
-  // cut none and merged where they meet (pictures side by side, such as a board's cards,
-  // are then one rectangle, drawn once). Drawing a pixel again gives it the colour a full
-  // redraw would.
+  // would leave seams where a redrawn rectangle cuts a still picture; so a rectangle that
+  // cuts one grows until it cuts none, and grown rectangles that meet are merged (a star
+  // over a board's cards is then one rectangle with the cards it touches, each copy drawn
+  // once, as SDL scales a clipped copy at nearly the cost of a whole one). Drawing a pixel
+  // again gives it the colour a full redraw would.
   if (softwareSdl_) {
-    std::vector<PixelRect> copies, whole;
+    std::vector<PixelRect> copies;
     for (const DrawQuad& q : list.quads)
       if (shapeOf(q, mapping).kind == Shape::ScaledCopy)
         copies.push_back(DamageTracker::bounds(q, mapping).clippedTo(outputWidth_, outputHeight_));
     auto cuts = [](const PixelRect& rect, const PixelRect& copy) {
       return rect.intersects(copy) && !rect.contains(copy);
     };
-    for (const PixelRect& b : copies)
-      if (std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) { return cuts(r, b); })) whole.push_back(b);
+    std::vector<bool> grown(rects.size(), false);
     for (bool changed = true; changed;) {
       changed = false;
-      for (PixelRect& rect : whole) {
+      for (std::size_t i = 0; i < rects.size(); ++i) {
         for (const PixelRect& b : copies) {
-          if (!cuts(rect, b)) continue;
-          rect = rect.united(b);
+          if (!cuts(rects[i], b)) continue;
+          rects[i] = rects[i].united(b);
+          grown[i] = true;
           changed = true;
         }
       }
-      for (std::size_t i = 0; i < whole.size(); ++i) {
-        for (std::size_t j = whole.size(); j-- > i + 1;) {
-          if (!whole[i].intersects(whole[j])) continue;
-          whole[i] = whole[i].united(whole[j]);
-          whole.erase(whole.begin() + static_cast<std::ptrdiff_t>(j));
+      for (std::size_t i = 0; i < rects.size(); ++i) {
+        for (std::size_t j = rects.size(); j-- > i + 1;) {
+          if (!(grown[i] || grown[j]) || !rects[i].intersects(rects[j])) continue;
+          rects[i] = rects[i].united(rects[j]);
+          grown[i] = true;
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          grown.erase(grown.begin() + static_cast<std::ptrdiff_t>(j));
           changed = true;
         }
       }
     }
-    // What a whole redraw holds need not be drawn before it.
-    std::erase_if(rects, [&](const PixelRect& r) {
-      return std::any_of(whole.begin(), whole.end(), [&](const PixelRect& w) { return w.contains(r); });
-    });
-    rects.insert(rects.end(), whole.begin(), whole.end());
   }
   for (const PixelRect& rect : rects) drawQuads(list, mapping, &rect);
 }
