@@ -306,6 +306,39 @@ TEST_F(DamageTrackerTest, ScaledPicturesSideBySideThatAChangeCutsAreRedrawnOnce)
   }
 }
 
+// A star pulsing in the gap between two cards cuts both: they are redrawn whole in one
+// rectangle with it, each picture once, since SDL scales a clipped copy at nearly the cost
+// of a whole one.
+TEST_F(DamageTrackerTest, AStarPulsingBetweenCardsRedrawsEachPictureOnce) {
+  Picture kept, fresh;
+  DamageTracker damage;
+  auto board = [&](float starSide) {
+    DrawList list;
+    list.clearColor = {10, 20, 30, 255};
+    for (int i = 0; i < 4; ++i)
+      list.quads.push_back(
+          placed({6.5f + 13.0f * static_cast<float>(i), 50}, {11, 16}, 0, {255, 255, 255, 255}, card.get()));
+    list.quads.push_back(placed({13, 50}, {starSide, starSide}, 0, {255, 220, 0, 255}, star.get()));
+    return list;
+  };
+  for (const float side : {3.0f, 4.0f, 3.5f}) {
+    DrawList list = board(side);
+    std::vector<PixelRect> rects = damage.update(list, kMapping, kSide, kSide);
+    kept.renderer->drawRects(list, kMapping, rects);
+    kept.finish();
+    fresh.renderer->draw(list, kMapping);
+    fresh.finish();
+    if (!damage.isFull()) {
+      EXPECT_EQ(rects.size(), 1u) << "star of " << side;
+      EXPECT_EQ(kept.renderer->counts().copies, 3) << "star of " << side << ": the two cards and the star";
+    }
+    int differing = 0;
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) differing += kept.at(x, y) != fresh.at(x, y);
+    EXPECT_EQ(differing, 0) << "star of " << side;
+  }
+}
+
 // Fills, blended fills and shaded rectangles at fractional places, and the clear colour:
 // the renderer drawing them itself gives the pixels SDL's software renderer gives.
 TEST_F(DamageTrackerTest, FillsDrawnByTheRendererItselfAreThoseSdlDraws) {
