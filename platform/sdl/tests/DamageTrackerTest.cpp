@@ -64,9 +64,38 @@ struct Picture {
   void finish() { SDL_RenderPresent(renderer->renderer()); }
 };
 
+// `list` drawn into `kept` by patching what `damage` says changed, and into `fresh` whole:
+// the rectangles drawn, and how many pixels of the two pictures differ.
+struct Patched {
+  std::vector<PixelRect> rects;
+  int differing = 0;
+};
+Patched patchAndRedraw(DamageTracker& damage, DrawList& list, Picture& kept, Picture& fresh) {
+  Patched p{damage.update(list, kMapping, kSide, kSide)};
+  kept.renderer->drawRects(list, kMapping, p.rects);
+  kept.finish();
+  fresh.renderer->draw(list, kMapping);
+  fresh.finish();
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) p.differing += kept.at(x, y) != fresh.at(x, y);
+  return p;
+}
+
 struct DamageTrackerTest : ::testing::Test {
   std::shared_ptr<SdlTexture> card = stripedTexture("card");
   std::shared_ptr<SdlTexture> star = stripedTexture("star");
+
+  // `count` cards in a row, their centres `step` units apart, and a star of `starSide` at
+  // (`starX`, 50) over them.
+  DrawList cardsAndStar(int count, float step, float starX, float starSide) const {
+    DrawList list;
+    list.clearColor = {10, 20, 30, 255};
+    for (int i = 0; i < count; ++i)
+      list.quads.push_back(
+          placed({6.5f + step * static_cast<float>(i), 50}, {11, 16}, 0, {255, 255, 255, 255}, card.get()));
+    list.quads.push_back(placed({starX, 50}, {starSide, starSide}, 0, {255, 220, 0, 255}, star.get()));
+    return list;
+  }
 
   // A board of cards and stars; `t` moves, turns and fades some of them.
   DrawList frame(int t) const {
@@ -256,16 +285,9 @@ TEST_F(DamageTrackerTest, PatchingTheDamageGivesTheSamePixelsAsAFullRedraw) {
     bool patchedSome = false;
     for (int t = 0; t < 12; ++t) {
       DrawList list = frame(t);
-      std::vector<PixelRect> rects = damage.update(list, kMapping, kSide, kSide);
-      patchedSome = patchedSome || (!rects.empty() && !damage.isFull());
-      kept.renderer->drawRects(list, kMapping, rects);
-      kept.finish();
-      fresh.renderer->draw(list, kMapping);
-      fresh.finish();
-      int differing = 0;
-      for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) differing += kept.at(x, y) != fresh.at(x, y);
-      ASSERT_EQ(differing, 0) << "frame " << t << (itself ? ", drawn by the renderer itself" : "");
+      const Patched p = patchAndRedraw(damage, list, kept, fresh);
+      patchedSome = patchedSome || (!p.rects.empty() && !damage.isFull());
+      ASSERT_EQ(p.differing, 0) << "frame " << t << (itself ? ", drawn by the renderer itself" : "");
     }
     EXPECT_TRUE(patchedSome);
   }
@@ -276,33 +298,17 @@ TEST_F(DamageTrackerTest, PatchingTheDamageGivesTheSamePixelsAsAFullRedraw) {
 TEST_F(DamageTrackerTest, ScaledPicturesSideBySideThatAChangeCutsAreRedrawnOnce) {
   Picture kept, fresh;
   DamageTracker damage;
-  auto row = [&](float starX) {
-    DrawList list;
-    list.clearColor = {10, 20, 30, 255};
-    for (int i = 0; i < 8; ++i)
-      list.quads.push_back(
-          placed({6.5f + 11.0f * static_cast<float>(i), 50}, {11, 16}, 0, {255, 255, 255, 255}, card.get()));
-    list.quads.push_back(placed({starX, 50}, {3, 3}, 0, {255, 220, 0, 255}, star.get()));
-    return list;
-  };
   for (const float starX : {20.0f, 23.0f, 40.0f}) {
-    DrawList list = row(starX);
-    std::vector<PixelRect> rects = damage.update(list, kMapping, kSide, kSide);
-    kept.renderer->drawRects(list, kMapping, rects);
-    kept.finish();
-    fresh.renderer->draw(list, kMapping);
-    fresh.finish();
+    DrawList list = cardsAndStar(8, 11, starX, 3);
+    const Patched p = patchAndRedraw(damage, list, kept, fresh);
     PixelRect cards = DamageTracker::bounds(list.quads[0], kMapping);
     for (int i = 1; i < 8; ++i) cards = cards.united(DamageTracker::bounds(list.quads[i], kMapping));
     long area = 0;
-    for (const PixelRect& r : rects) area += static_cast<long>(r.w) * r.h;
+    for (const PixelRect& r : p.rects) area += static_cast<long>(r.w) * r.h;
     if (!damage.isFull()) {
       EXPECT_LE(area, static_cast<long>(cards.w) * cards.h) << "star at " << starX << ": each pixel drawn once";
     }
-    int differing = 0;
-    for (int y = 0; y < kSide; ++y)
-      for (int x = 0; x < kSide; ++x) differing += kept.at(x, y) != fresh.at(x, y);
-    EXPECT_EQ(differing, 0) << "star at " << starX;
+    EXPECT_EQ(p.differing, 0) << "star at " << starX;
   }
 }
 
@@ -312,30 +318,14 @@ TEST_F(DamageTrackerTest, ScaledPicturesSideBySideThatAChangeCutsAreRedrawnOnce)
 TEST_F(DamageTrackerTest, AStarPulsingBetweenCardsRedrawsEachPictureOnce) {
   Picture kept, fresh;
   DamageTracker damage;
-  auto board = [&](float starSide) {
-    DrawList list;
-    list.clearColor = {10, 20, 30, 255};
-    for (int i = 0; i < 4; ++i)
-      list.quads.push_back(
-          placed({6.5f + 13.0f * static_cast<float>(i), 50}, {11, 16}, 0, {255, 255, 255, 255}, card.get()));
-    list.quads.push_back(placed({13, 50}, {starSide, starSide}, 0, {255, 220, 0, 255}, star.get()));
-    return list;
-  };
   for (const float side : {3.0f, 4.0f, 3.5f}) {
-    DrawList list = board(side);
-    std::vector<PixelRect> rects = damage.update(list, kMapping, kSide, kSide);
-    kept.renderer->drawRects(list, kMapping, rects);
-    kept.finish();
-    fresh.renderer->draw(list, kMapping);
-    fresh.finish();
+    DrawList list = cardsAndStar(4, 13, 13, side);
+    const Patched p = patchAndRedraw(damage, list, kept, fresh);
     if (!damage.isFull()) {
-      EXPECT_EQ(rects.size(), 1u) << "star of " << side;
+      EXPECT_EQ(p.rects.size(), 1u) << "star of " << side;
       EXPECT_EQ(kept.renderer->counts().copies, 3) << "star of " << side << ": the two cards and the star";
     }
-    int differing = 0;
-    for (int y = 0; y < kSide; ++y)
-      for (int x = 0; x < kSide; ++x) differing += kept.at(x, y) != fresh.at(x, y);
-    EXPECT_EQ(differing, 0) << "star of " << side;
+    EXPECT_EQ(p.differing, 0) << "star of " << side;
   }
 }
 
