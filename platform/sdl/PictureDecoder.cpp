@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -37,6 +38,38 @@ SDL_Surface* decodePicture(const std::string& bytes, std::string& why) {
   }
   if (!s) why = IMG_GetError();
   return s;
+}
+
+SDL_Surface* asAlphaOfOneColour(SDL_Surface* argb, std::uint32_t rgb) {
+  SDL_Surface* alpha = SDL_CreateRGBSurfaceWithFormat(0, argb->w, argb->h, 8, SDL_PIXELFORMAT_INDEX8);
+  if (!alpha) return argb;
+  SDL_Color colours[256];
+  for (int i = 0; i < 256; ++i)
+    colours[i] = {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
+                  static_cast<Uint8>(i)};
+  SDL_SetPaletteColors(alpha->format->palette, colours, 0, 256);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    auto* out = static_cast<Uint8*>(alpha->pixels) + y * alpha->pitch;
+    for (int x = 0; x < argb->w; ++x) out[x] = static_cast<Uint8>(in[x] >> 24);
+  }
+  SDL_FreeSurface(argb);
+  return alpha;
+}
+
+bool isOfOneColour(const SDL_Surface* rgba, std::uint32_t& rgb) {
+  if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+  bool seen = false;
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x, p += 4) {
+      if (p[3] == 0) continue;
+      const std::uint32_t here = std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
+      if (!seen) rgb = here, seen = true;
+      if (here != rgb) return false;
+    }
+  }
+  return seen;
 }
 
 PictureDecoder::Job::~Job() { SDL_FreeSurface(surface); }
@@ -102,6 +135,10 @@ SDL_Surface* decodeShrunkPng(const std::string& bytes, float scale, std::string&
     SDL_Surface* out = nullptr;
     std::vector<png_byte> rows[2];
     std::vector<int> x0, x1, fx;
+    // Whether every pixel that shows has one colour, and which (RGB as read).
+    bool oneColour = true;
+    std::uint32_t colour = 0;
+    bool colourSeen = false;
     ~Work() {
       png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
       SDL_FreeSurface(out);
@@ -150,7 +187,15 @@ SDL_Surface* decodeShrunkPng(const std::string& bytes, float scale, std::string&
     int y0 = 0, y1 = 0, fy = 0;
     around(y, sh, dh, y0, y1, fy);
     while (read <= y1) {
-      png_read_row(w->png, w->rows[read % 2].data(), nullptr);
+      png_byte* row = w->rows[read % 2].data();
+      png_read_row(w->png, row, nullptr);
+      for (int x = 0; w->oneColour && x < sw; ++x) {
+        const png_byte* p = row + x * 4;
+        if (p[3] == 0) continue;
+        const std::uint32_t rgb = std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
+        if (!w->colourSeen) w->colour = rgb, w->colourSeen = true;
+        w->oneColour = rgb == w->colour;
+      }
       ++read;
     }
     const png_byte* top = w->rows[y0 % 2].data();
@@ -171,7 +216,7 @@ SDL_Surface* decodeShrunkPng(const std::string& bytes, float scale, std::string&
   // The rest of the file (its end, or rows below the last one used) is not needed.
   SDL_Surface* out = w->out;
   w->out = nullptr;
-  return out;
+  return w->oneColour ? asAlphaOfOneColour(out, w->colour) : out;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -23,6 +24,17 @@ bool readPngSize(const std::string& bytes, int& width, int& height);
 // RGBA32 surface, or null with `why` set.
 SDL_Surface* decodePicture(const std::string& bytes, std::string& why);
 
+// Whether every pixel of an RGBA32 picture that shows (alpha above 0) is of one colour,
+// and which (0xRRGGBB).
+bool isOfOneColour(const SDL_Surface* rgba, std::uint32_t& rgb);
+
+// A picture whose every visible pixel is of one colour `rgb`, given in 32 bits a pixel
+// with alpha in the top byte, as one byte a pixel (its alpha) in INDEX8 with a table of
+// that colour at each alpha: a quarter of the memory. Frees `pixels`, or gives them back
+// if there is no memory for the copy. Its edges take that colour even where a scaling
+// mixed in the colour of the transparent pixels around them.
+SDL_Surface* asAlphaOfOneColour(SDL_Surface* pixels, std::uint32_t rgb);
+
 // A picture of more pixels than this (a backdrop) is drawn from pixels scaled to the
 // screen, by the renderer itself in software; a decoding thread scales it ahead.
 inline constexpr long kBigPicturePixels = 1L << 20;
@@ -31,7 +43,8 @@ class PictureDecoder {
  public:
   struct Job {
     // `scale`: pixels of the screen per pixel of the picture; a big picture shown smaller
-    // is scaled down to it (and comes in ARGB8888, as the renderer draws it). 0: never.
+    // is scaled down to it (and comes in ARGB8888, as the renderer draws it, or, when all
+    // of it is of one colour, as its alpha in INDEX8 with a table of that colour). 0: never.
     Job(std::string b, float s) : bytes(std::move(b)), scale(s) {}
     ~Job();
     // The pixels, decoded here if no thread has begun; null with `why` on failure. The

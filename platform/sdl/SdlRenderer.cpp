@@ -4,6 +4,7 @@
 #include <cassert>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -49,21 +50,86 @@ SDL_Rect pixelsCoveredBy(const SDL_FRect& r) {
   return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
+// The texels of a big picture drawn by the renderer itself: ARGB8888 (tinted or not),
+// or one byte each standing for a colour of a table (a picture of one colour, kept as its
+// alpha: a quarter of the memory, and of the cache lines read while it turns).
+struct ArgbTexels {
+  static constexpr int kBytes = 4;
+  Uint32 at(const Uint8* p) const { return *reinterpret_cast<const Uint32*>(p); }
+};
+struct TintedTexels {
+  static constexpr int kBytes = 4;
+  Color4B tint;
+  Uint32 at(const Uint8* p) const { return tintPixel(*reinterpret_cast<const Uint32*>(p), tint); }
+};
+struct TableTexels {
+  static constexpr int kBytes = 1;
+  const Uint32* colours;  // 256 ARGB8888 colours, tinted
+  Uint32 at(const Uint8* p) const { return colours[*p]; }
+};
+
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Lanes16 = std::uint16_t __attribute__((vector_size(32)));
+using Words4 = std::uint32_t __attribute__((vector_size(16)));
+
+// Four ARGB8888 pixels `over` drawn over four `under`, as blendOver() draws each (its
+// alpha always kept), in sixteen 16-bit lanes at once (SSE2 or NEON where there is one).
+inline void blendFour(const Uint32* over, Uint32* under) {
+  Words4 o, u;
+  std::memcpy(&o, over, sizeof o);
+  std::memcpy(&u, under, sizeof u);
+  Words4 alpha = o >> 24;
+  alpha |= alpha << 8;
+  alpha |= alpha << 16;  // each byte of a pixel its alpha
+  // The alpha lanes come out as a + (under's alpha) * (255 - a) / 255.
+  const Lanes16 top = __builtin_convertvector(reinterpret_cast<Bytes16>(o | 0xFF000000u), Lanes16);
+  const Lanes16 below = __builtin_convertvector(reinterpret_cast<Bytes16>(u), Lanes16);
+  const Lanes16 a = __builtin_convertvector(reinterpret_cast<Bytes16>(alpha), Lanes16);
+  Lanes16 x = top * a + below * (255 - a) + 128;  // at most 255 * 255 + 128
+  x = (x + (x >> 8)) >> 8;                        // x / 255, rounded
+  const Bytes16 out = __builtin_convertvector(x, Bytes16);
+  std::memcpy(under, &out, sizeof out);
+}
+
 // One row's run of a big picture drawn by the renderer itself: `n` pixels from `out`, the
 // texel of each at (fu, fv) in 16.16 fixed point, stepped by (du, dv), all inside `src`.
-template <bool kTinted, bool kWithAlpha>
+// The texels are read first, then drawn four at a time; a texel of alpha 0 or 255 gives
+// the under pixel or itself exactly, so no pixel needs a test.
+template <class Texels>
 void drawRun(Uint32* out, int n, std::int32_t fu, std::int32_t fv, std::int32_t du, std::int32_t dv,
-             const SDL_Surface* src, Color4B tint) {
-  const auto* texels = static_cast<const Uint8*>(src->pixels);
+             const SDL_Surface* src, Texels texels) {
+  const auto* first = static_cast<const Uint8*>(src->pixels);
   const int pitch = src->pitch;
-  constexpr Uint32 kAlphaMask = kWithAlpha ? 0xFF000000u : 0;
-  for (int i = 0; i < n; ++i, fu += du, fv += dv) {
-    Uint32 t = *reinterpret_cast<const Uint32*>(texels + (fv >> 16) * pitch + (fu >> 16) * 4);
-    if constexpr (kTinted) t = tintPixel(t, tint);
-    const Uint32 a = t >> 24;
-    if (a == 0) continue;
-    out[i] = a == 255 ? (t | kAlphaMask) : blendOver(t, a, out[i], kAlphaMask);
+  constexpr int kChunk = 32;
+  Uint32 over[kChunk];
+  while (n > 0) {
+    const int m = std::min(n, kChunk);
+    Uint32 any = 0, all = 0xFF000000u;
+    for (int i = 0; i < m; ++i, fu += du, fv += dv) {
+      const Uint32 t = texels.at(first + (fv >> 16) * pitch + (fu >> 16) * Texels::kBytes);
+      over[i] = t;
+      any |= t, all &= t;
+    }
+    if ((all >> 24) == 255) {
+      std::copy(over, over + m, out);
+    } else if ((any >> 24) != 0) {
+      int i = 0;
+      for (; i + 4 <= m; i += 4) blendFour(over + i, out + i);
+      for (; i < m; ++i)
+        if (const Uint32 a = over[i] >> 24) out[i] = blendOver(over[i], a, out[i], 0xFF000000u);
+    }
+    out += m;
+    n -= m;
   }
+}
+
+// A run of a picture of one byte a pixel drawn over pixels of one colour: each pixel is
+// the table's pixel for its texel, that picture's colour already drawn over the colour.
+void drawRunOverOneColour(Uint32* out, int n, std::int32_t fu, std::int32_t fv, std::int32_t du, std::int32_t dv,
+                          const SDL_Surface* src, const Uint32* drawn) {
+  const auto* first = static_cast<const Uint8*>(src->pixels);
+  const int pitch = src->pitch;
+  for (int i = 0; i < n; ++i, fu += du, fv += dv) out[i] = drawn[first[(fv >> 16) * pitch + (fu >> 16)]];
 }
 
 bool opaque(const DrawQuad& q) {
@@ -163,12 +229,13 @@ SdlRenderer::Shape SdlRenderer::shapeOf(const DrawQuad& q, const ViewMapping& ma
   // Backdrops are turned as triangles: a turned copy is first scaled and turned whole
   // into pictures of its own. Scaled, they are scaled once and kept (see prescale()),
   // since a scaled copy is drawn whole (see drawRects), which for a backdrop would be the
-  // whole screen.
+  // whole screen. Drawing into the window's own pixels, every scaled picture is kept so:
+  // a redrawn rectangle then copies just its part of each, and nothing is drawn whole.
   if (s.angle == 0 && !s.mirrored) {
     if (!scaled) {
       s.kind = Shape::Copy;
     } else {
-      s.kind = large ? Shape::Prescaled : Shape::ScaledCopy;
+      s.kind = large || drawsItself() ? Shape::Prescaled : Shape::ScaledCopy;
     }
   } else if (!large) {
     s.kind = Shape::Copy;
@@ -337,26 +404,28 @@ void SdlRenderer::fill(const SDL_Rect& at, Color4B c) {
   }
 }
 
-void SdlRenderer::drawBands(const DrawQuad& q, const Shape& s) {
-  if (s.kind == Shape::Fill) return fill(pixelsCoveredBy(s.dst), q.v[0].color);
-  // Each pixel row takes the colour a triangle would give its centre; rows of one colour
-  // are one fill.
+Color4B SdlRenderer::rowColourOf(const DrawQuad& q, const Shape& s, int row) {
+  if (s.kind == Shape::Fill) return q.v[0].color;
+  // The colour a triangle would give the row's centres.
   const float top = s.p[3].y, bottom = s.p[0].y;  // pixel rows of the top and bottom edges
   const Color4B a = q.v[3].color, b = q.v[0].color;
-  auto colourAt = [&](int row) {
-    const float k = std::clamp((static_cast<float>(row) + 0.5f - top) / (bottom - top), 0.0f, 1.0f);
-    auto mix = [k](std::uint8_t from, std::uint8_t to) {
-      return static_cast<std::uint8_t>(std::lround(static_cast<float>(from) + (static_cast<float>(to) - from) * k));
-    };
-    return Color4B{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
+  const float k = std::clamp((static_cast<float>(row) + 0.5f - top) / (bottom - top), 0.0f, 1.0f);
+  auto mix = [k](std::uint8_t from, std::uint8_t to) {
+    return static_cast<std::uint8_t>(std::lround(static_cast<float>(from) + (static_cast<float>(to) - from) * k));
   };
+  return Color4B{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
+}
+
+void SdlRenderer::drawBands(const DrawQuad& q, const Shape& s) {
+  if (s.kind == Shape::Fill) return fill(pixelsCoveredBy(s.dst), q.v[0].color);
+  // Rows of one colour are one fill.
   const SDL_Rect covered = pixelsCoveredBy(s.dst);
   // Only the rows inside the clip are looked at.
   const int first = std::max(covered.y, clip_.y), last = std::min(covered.y + covered.h, clip_.y + clip_.h);
   for (int row = first; row < last;) {
-    const Color4B c = colourAt(row);
+    const Color4B c = rowColourOf(q, s, row);
     int end = row + 1;
-    while (end < last && colourAt(end) == c) ++end;
+    while (end < last && rowColourOf(q, s, end) == c) ++end;
     fill({covered.x, row, covered.w, end - row}, c);
     row = end;
   }
@@ -374,12 +443,16 @@ SDL_Surface* SdlRenderer::directPixels(const DrawQuad& q, const Shape& s) {
   return own->pixelsAtMost(static_cast<int>(std::ceil(shownW)), static_cast<int>(std::ceil(shownH)));
 }
 
-void SdlRenderer::drawDirect(const DrawQuad& q, const Shape& s) {
+void SdlRenderer::drawDirect(const DrawQuad& q, const Shape& s, const DrawQuad* under, const Shape* underShape) {
   const Vec2 u0 = q.v[0].uv, u1 = q.v[1].uv, u3 = q.v[3].uv;
   const Vec2 e1 = s.p[1] - s.p[0], e2 = s.p[3] - s.p[0];
   SDL_Surface* src = directPixels(q, s);
   SDL_Surface* dst = direct_;
-  if (!src || !dst || src->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+  const bool table = src && src->format->format == SDL_PIXELFORMAT_INDEX8 && src->format->palette;
+  if (!src || !dst || (!table && src->format->format != SDL_PIXELFORMAT_ARGB8888)) {
+    if (under) drawBands(*under, *underShape);
+    return;
+  }
   // A pixel centre p maps to (s, t) = M (p - p0) on the quad, and to texels through the
   // uv corners.
   const float det = e1.x * e2.y - e1.y * e2.x;
@@ -403,21 +476,64 @@ void SdlRenderer::drawDirect(const DrawQuad& q, const Shape& s) {
     const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
     area = PixelRect{left, top, static_cast<int>(std::ceil(x1)) - left, static_cast<int>(std::ceil(y1)) - top};
   }
-  const PixelRect c = clip_;
-  const int x0 = std::max({area.x, c.x, 0}), x1 = std::min({area.x + area.w, c.x + c.w, dst->w});
-  const int y0 = std::max({area.y, c.y, 0}), y1 = std::min({area.y + area.h, c.y + c.h, dst->h});
+  const PixelRect c = clip_.clippedTo(dst->w, dst->h);
+  const int x0 = std::max(area.x, c.x), x1 = std::min(area.x + area.w, c.x + c.w);
+  const int y0 = std::max(area.y, c.y), y1 = std::min(area.y + area.h, c.y + c.h);
+  // The fill under is drawn in the same pass where the picture's rows span the clip.
+  if (under && !(x0 == c.x && x1 == c.x + c.w && y0 == c.y && y1 == c.y + c.h)) {
+    drawBands(*under, *underShape);
+    under = nullptr;
+  }
   if (x0 >= x1 || y0 >= y1) return;
   const Color4B tint = q.v[0].color;
   const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
-  const Uint32 alphaMask = dst->format->Amask;
   if (SDL_MUSTLOCK(dst)) SDL_LockSurface(dst);
-  auto* const run = tinted ? (alphaMask ? &drawRun<true, true> : &drawRun<true, false>)
-                           : (alphaMask ? &drawRun<false, true> : &drawRun<false, false>);
   // 16.16 fixed point along each row.
   constexpr float kOne = 65536.0f;
   const auto stepU = static_cast<std::int32_t>(dux * kOne), stepV = static_cast<std::int32_t>(dvx * kOne);
   const auto lowU = static_cast<std::int32_t>(umin * kOne), highU = static_cast<std::int32_t>(umax * kOne);
   const auto lowV = static_cast<std::int32_t>(vmin * kOne), highV = static_cast<std::int32_t>(vmax * kOne);
+  Uint32 colours[256];
+  if (table) {
+    const SDL_Palette* palette = src->format->palette;
+    for (int i = 0; i < 256; ++i) {
+      const SDL_Color e = i < palette->ncolors ? palette->colors[i] : SDL_Color{0, 0, 0, 0};
+      const Uint32 argb = Uint32{e.a} << 24 | Uint32{e.r} << 16 | Uint32{e.g} << 8 | e.b;
+      colours[i] = tinted ? tintPixel(argb, tint) : argb;
+    }
+  }
+  // Given the fill under: each row's colour, and for a picture of one byte a pixel, the
+  // pixel each texel gives over each colour that comes (made when first needed).
+  Uint32 underPixel[kBand];
+  struct Drawn {
+    Uint32 under;
+    Uint32 pixels[256];
+  };
+  std::vector<Drawn> drawnOver;
+  auto drawnOverColour = [&](Uint32 colour) -> const Uint32* {
+    for (const Drawn& d : drawnOver)
+      if (d.under == colour) return d.pixels;
+    Drawn& d = drawnOver.emplace_back();
+    d.under = colour;
+    for (int i = 0; i < 256; ++i) {
+      const Uint32 a = colours[i] >> 24;
+      d.pixels[i] = a == 0 ? colour : blendOver(colours[i], a, colour, 0xFF000000u);
+    }
+    return d.pixels;
+  };
+  if (under) {
+    assert(y1 - y0 <= kBand && "drawn over a fill a band at a time");
+    for (int y = y0; y < y1; ++y) {
+      const Color4B rc = rowColourOf(*under, *underShape, y);
+      underPixel[y - y0] = SDL_MapRGBA(dst->format, rc.r, rc.g, rc.b, rc.a);
+    }
+  }
+  // One row's run with the texels this picture has.
+  auto run = [&](Uint32* out, int n, std::int32_t fu, std::int32_t fv) {
+    if (table) return drawRun(out, n, fu, fv, stepU, stepV, src, TableTexels{colours});
+    if (tinted) return drawRun(out, n, fu, fv, stepU, stepV, src, TintedTexels{tint});
+    drawRun(out, n, fu, fv, stepU, stepV, src, ArgbTexels{});
+  };
   // In blocks, so that a turned picture's texels are read from a few cache lines at a
   // time rather than from a new one for nearly every pixel.
   constexpr int kBlock = 32;
@@ -437,10 +553,22 @@ void SdlRenderer::drawDirect(const DrawQuad& q, const Shape& s) {
         int first = bx, end = ex;
         while (first < end && !inside(first)) ++first;
         while (end > first && !inside(end - 1)) --end;
-        if (first == end) continue;
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
         const int skipped = first - bx;
-        run(row + first, end - first, fu + stepU * skipped, fv + stepV * skipped, stepU, stepV, src, tint);
+        if (under) {
+          const Uint32 colour = underPixel[y - y0];
+          if (table) {
+            std::fill(row + bx, row + first, colour);
+            std::fill(row + end, row + ex, colour);
+            if (first < end)
+              drawRunOverOneColour(row + first, end - first, fu + stepU * skipped, fv + stepV * skipped, stepU, stepV,
+                                   src, drawnOverColour(colour));
+            continue;
+          }
+          std::fill(row + bx, row + ex, colour);
+        }
+        if (first == end) continue;
+        run(row + first, end - first, fu + stepU * skipped, fv + stepV * skipped);
       }
     }
   }
@@ -505,12 +633,25 @@ void SdlRenderer::drawQuads(const DrawList& list, const ViewMapping& mapping, co
       ++own;
     }
   }
-  constexpr int kBand = 32;
+  // An opaque fill that covers the area with a big picture straight over it (a backdrop
+  // over its gradient) is drawn in the picture's pass: each pixel written once.
+  std::size_t next = from;
+  Shape underShape, overShape;
+  if (covered && own >= from + 2) {
+    underShape = shapeOf(list.quads[from], mapping);
+    overShape = shapeOf(list.quads[from + 1], mapping);
+    if (overShape.kind == Shape::Direct) next = from + 2;
+  }
   const Counts before = counts_;
   for (int y = area.y; y < area.y + area.h; y += kBand) {
     clip_ = own > from ? PixelRect{area.x, y, area.w, std::min(kBand, area.y + area.h - y)} : area;
     if (!covered || !drawsItself()) clear(list.clearColor);
-    for (std::size_t i = from; i < own; ++i)
+    if (next > from) {
+      flush();
+      SDL_RenderFlush(r);
+      drawDirect(list.quads[from + 1], overShape, &list.quads[from], &underShape);
+    }
+    for (std::size_t i = next; i < own; ++i)
       if (DamageTracker::bounds(list.quads[i], mapping).intersects(clip_)) drawQuad(list.quads[i], mapping);
     if (own == from) break;
   }

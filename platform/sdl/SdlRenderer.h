@@ -7,8 +7,10 @@
 // and anything else (a skew, a gradient, a sheet frame stored on its side, a backdrop
 // bigger than a quarter of the screen that is scaled or turned) two triangles, batched
 // while they share a texture. Given the surface a software renderer draws into, it
-// draws those big pictures itself, from pixels scaled once to the output, which costs a
-// fraction of SDL's triangles; they are then never uploaded. It can redraw just some rectangles of
+// draws those big pictures itself, from pixels scaled once to the output (a picture of
+// one colour from its alpha alone, and straight over an opaque fill under it, each pixel
+// written once), which costs a fraction of SDL's triangles; they are then never uploaded;
+// and every scaled picture is scaled once and kept. It can redraw just some rectangles of
 // a picture that keeps its pixels between frames. It owns the SDL renderer and destroys
 // it last. Frame-loop thread only.
 
@@ -75,11 +77,14 @@ class SdlRenderer {
     bool mirrored = false;
   };
   Shape shapeOf(const DrawQuad& q, const ViewMapping& mapping) const;
+  // Rows drawn at a time of the quads this class draws itself (see drawQuads()).
+  static constexpr int kBand = 32;
   void updateOutput();
-  // Makes (or keeps) a scaled picture for every large upright scaled quad of `list`,
-  // and frees those no longer asked for. Call before any clip is set.
+  // Makes (or keeps) a scaled picture for every upright scaled quad of `list` drawn from
+  // one (large ones; all when this class draws into the window's pixels), and frees those
+  // no longer asked for. Call before any clip is set.
   void prescale(const DrawList& list, const ViewMapping& mapping);
-  // Backdrops scaled once to the size they are drawn at, so that a redrawn rectangle
+  // Pictures scaled once to the size they are drawn at, so that a redrawn rectangle
   // copies a part of one pixel for pixel instead of scaling it again.
   struct PrescaledPicture {
     std::uint64_t serial;  // of the picture's texture
@@ -105,7 +110,12 @@ class SdlRenderer {
   void fill(const SDL_Rect& at, Color4B c);
   // A fill, or a rectangle shaded from top to bottom as bands of one colour.
   void drawBands(const DrawQuad& q, const Shape& s);
-  void drawDirect(const DrawQuad& q, const Shape& s);
+  // The colour fill or bands quad `q` gives pixel row `row`.
+  static Color4B rowColourOf(const DrawQuad& q, const Shape& s, int row);
+  // A big picture drawn by this class; given `under`, an opaque fill or bands quad that
+  // covers clip_ and comes just before it, draws that too, in the same pass.
+  void drawDirect(const DrawQuad& q, const Shape& s, const DrawQuad* under = nullptr,
+                  const Shape* underShape = nullptr);
   // The pixels a big picture is drawn from by this class, at the size it is shown at.
   static SDL_Surface* directPixels(const DrawQuad& q, const Shape& s);
   void flush();

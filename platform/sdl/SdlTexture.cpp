@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 namespace zuka {
 
@@ -45,20 +46,35 @@ SDL_Surface* SdlTexture::pixelsAtMost(int width, int height) const {
   awaitPixels();
   if (!surface_) return nullptr;
   const bool smaller = width > 0 && height > 0 && width < surface_->w && height < surface_->h;
-  if (!smaller && surface_->format->format == SDL_PIXELFORMAT_ARGB8888) {
+  const Uint32 format = surface_->format->format;
+  if (!smaller && (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_INDEX8)) {
     // Decoded as it is drawn: these are the pixels (uploads read them from here too).
     std::swap(scaled_, surface_);
     return scaled_;
   }
   SDL_Surface* sized = surface_;
+  bool oneColour = false;
+  std::uint32_t rgb = 0;
   if (smaller) {
-    sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (sized && SDL_SoftStretchLinear(surface_, nullptr, sized, nullptr) != 0) {
+    // SDL scales 32-bit pixels only.
+    SDL_Surface* full =
+        format == SDL_PIXELFORMAT_RGBA32 ? surface_ : SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+    sized = full ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+    if (sized && SDL_SoftStretchLinear(full, nullptr, sized, nullptr) != 0) {
       SDL_FreeSurface(sized);
       sized = nullptr;
     }
+    oneColour = full && isOfOneColour(full, rgb);
+    if (full != surface_) SDL_FreeSurface(full);
   }
-  scaled_ = sized ? SDL_ConvertSurfaceFormat(sized, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (oneColour && sized) {
+    SDL_Surface* alpha = asAlphaOfOneColour(sized, rgb);
+    if (alpha != sized) {  // made, and `sized` freed
+      scaled_ = alpha;
+      sized = nullptr;
+    }
+  }
+  if (!scaled_) scaled_ = sized ? SDL_ConvertSurfaceFormat(sized, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
   if (sized != surface_) SDL_FreeSurface(sized);
   if (!scaled_) return nullptr;
   if (!keepPixels_) {
@@ -79,7 +95,11 @@ SDL_Texture* SdlTexture::textureFor(const std::shared_ptr<RendererHandle>& handl
   SDL_Surface* source = surface_ ? surface_ : scaled_;
   if (!source) return nullptr;
   const auto began = std::chrono::steady_clock::now();
-  SDL_Texture* t = SDL_CreateTextureFromSurface(handle->renderer, source);
+  // A picture kept as one byte a pixel is uploaded in full colour.
+  SDL_Surface* converted =
+      source->format->palette ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(handle->renderer, converted ? converted : source);
+  SDL_FreeSurface(converted);
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);

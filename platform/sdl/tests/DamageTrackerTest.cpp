@@ -388,6 +388,72 @@ TEST_F(DamageTrackerTest, ABigTurnedPictureDrawnItselfCoversWhatItHolds) {
   EXPECT_EQ(wrong, 0);
 }
 
+// Drawing into the window's own pixels, a scaled picture is scaled once and kept: a
+// rectangle that cuts it copies just its part, and the result is a full redraw's.
+TEST_F(DamageTrackerTest, InTheWindowsOwnPixelsACutScaledPictureIsCopiedInPart) {
+  Picture kept(true), fresh(true);
+  DamageTracker damage;
+  for (const float starX : {20.0f, 23.0f, 40.0f}) {
+    DrawList list = cardsAndStar(8, 11, starX, 3);
+    const Patched p = patchAndRedraw(damage, list, kept, fresh);
+    EXPECT_EQ(p.differing, 0) << "star at " << starX;
+    if (damage.isFull()) continue;
+    long area = 0;
+    for (const PixelRect& r : p.rects) area += static_cast<long>(r.w) * r.h;
+    const PixelRect starBounds = DamageTracker::bounds(list.quads.back(), kMapping);
+    EXPECT_LE(area, 2L * starBounds.w * starBounds.h) << "star at " << starX << ": only where the star was and is";
+  }
+}
+
+// A picture of one colour, kept as its alpha and a table of that colour, draws the pixels
+// its full-colour form draws: tinted or not, straight over the gradient under it (drawn
+// in the same pass) or over other fills.
+TEST_F(DamageTrackerTest, APictureOfOneColourKeptAsItsAlphaDrawsAsItsFullColours) {
+  SDL_Surface* alpha = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 8, SDL_PIXELFORMAT_INDEX8);
+  SDL_Color colours[256];
+  for (int i = 0; i < 256; ++i) colours[i] = {250, 240, 200, static_cast<Uint8>(i)};
+  SDL_SetPaletteColors(alpha->format->palette, colours, 0, 256);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      static_cast<Uint8*>(alpha->pixels)[y * alpha->pitch + x] = static_cast<Uint8>(x * 4 + y);
+  SDL_Surface* full = SDL_ConvertSurfaceFormat(alpha, SDL_PIXELFORMAT_ARGB8888, 0);
+  const auto asAlpha = std::make_shared<SdlTexture>("alpha", Size{64, 64}, alpha);
+  const auto asColours = std::make_shared<SdlTexture>("colours", Size{64, 64}, full);
+  DrawQuad gradient = placed({50, 50}, {100, 100}, 0, {187, 225, 227, 255});
+  gradient.v[2].color = gradient.v[3].color = {20, 255, 90, 255};
+  // Each way of drawing it gives the pixels of the first.
+  for (const Color4B tint : {Color4B{255, 255, 255, 255}, Color4B{200, 180, 255, 160}}) {
+    for (const float side : {150.0f, 64.0f}) {  // covering the whole picture, and not
+      std::vector<Uint32> first;
+      for (const bool between : {false, true}) {
+        for (const SdlTexture* texture : {asAlpha.get(), asColours.get()}) {
+          SCOPED_TRACE(testing::Message() << "tint alpha " << int{tint.a} << ", side " << side
+                                          << (between ? ", a fill between" : "") << ", " << texture->name());
+          DrawList list;
+          list.clearColor = {0, 0, 0, 255};
+          list.quads.push_back(gradient);
+          if (between) list.quads.push_back(placed({20, 20}, {30, 30}, 0, {255, 0, 0, 0}));
+          list.quads.push_back(placed({52, 47}, {side, side}, 30, tint, texture));
+          Picture out(true);
+          out.renderer->draw(list, kMapping);
+          out.finish();
+          ASSERT_EQ(out.renderer->counts().direct, 1);
+          std::vector<Uint32> pixels;
+          for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) pixels.push_back(out.at(x, y));
+          if (first.empty()) {
+            first = pixels;
+            continue;
+          }
+          int differing = 0;
+          for (std::size_t i = 0; i < pixels.size(); ++i) differing += pixels[i] != first[i];
+          EXPECT_EQ(differing, 0);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(DamageTrackerTest, EachQuadTakesTheCheapestCallItsShapeAllows) {
   Picture out;
   DrawList list;

@@ -282,6 +282,7 @@ TEST_F(SdlAssetsTest, ABigPictureShownSmallerComesAsTheWholePictureScaled) {
     EXPECT_EQ(big->size(), (Size{kW, kH})) << "its size in units is the picture's";
     SDL_Surface* got = surfaceOf(big);
     ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->format->format, SDL_PIXELFORMAT_ARGB8888) << "a picture of many colours keeps them";
     ASSERT_EQ(got->w, kW / 2);
     ASSERT_EQ(got->h, kH / 2);
     int worst = 0;
@@ -294,6 +295,53 @@ TEST_F(SdlAssetsTest, ABigPictureShownSmallerComesAsTheWholePictureScaled) {
     SDL_FreeSurface(expected);
     SDL_FreeSurface(whole);
   }
+  EXPECT_TRUE(diagnostics.warnings().empty());
+}
+
+// A big picture of one colour in many alphas (the menu's swirl) shown smaller is kept as
+// its alpha, one byte a pixel, and that colour, whether a decoding thread scales it or the
+// first draw does; where its scaling mixes in transparent black it keeps the colour.
+TEST_F(SdlAssetsTest, ABigPictureOfOneColourShownSmallerIsKeptAsItsAlpha) {
+  constexpr int kW = 1200, kH = 1000;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const bool bare = (x / 7 + y / 5) % 3 == 0;
+      reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] =
+          bare ? SDL_MapRGBA(s->format, 0, 0, 0, 0)
+               : SDL_MapRGBA(s->format, 255, 250, 240, static_cast<Uint8>(x * 255 / kW));
+    }
+  ASSERT_EQ(IMG_SavePNG(s, folder.file("swirl.png").c_str()), 0);
+  SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, kW / 2, kH / 2, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_EQ(SDL_SoftStretchLinear(s, nullptr, expected, nullptr), 0);
+  SDL_FreeSurface(s);
+  for (const bool onThreads : {true, false}) {
+    SCOPED_TRACE(onThreads ? "decoded on a thread" : "scaled when first drawn");
+    SdlAssets shown(folder.path(), diagnostics);
+    shown.setTextScale(0.5f);
+    if (onThreads) shown.decodeOnThreads(1);
+    const TexturePtr swirl = shown.texture("swirl.png");
+    const auto* own = dynamic_cast<const SdlTexture*>(swirl.get());
+    ASSERT_NE(own, nullptr);
+    SDL_Surface* got = onThreads ? own->surface() : own->pixelsAtMost(kW / 2, kH / 2);
+    ASSERT_NE(got, nullptr);
+    ASSERT_EQ(got->format->format, SDL_PIXELFORMAT_INDEX8);
+    ASSERT_EQ(got->w, kW / 2);
+    ASSERT_EQ(got->h, kH / 2);
+    const SDL_Palette* palette = got->format->palette;
+    ASSERT_EQ(palette->ncolors, 256);
+    for (const int i : {0, 1, 128, 255}) {
+      const SDL_Color c = palette->colors[i];
+      EXPECT_EQ((Color4B{c.r, c.g, c.b, c.a}), (Color4B{255, 250, 240, static_cast<Uint8>(i)}));
+    }
+    int worst = 0;
+    for (int y = 0; y < got->h; ++y)
+      for (int x = 0; x < got->w; ++x)
+        worst =
+            std::max(worst, std::abs(static_cast<Uint8*>(got->pixels)[y * got->pitch + x] - pixelOf(expected, x, y).a));
+    EXPECT_LE(worst, 2);
+  }
+  SDL_FreeSurface(expected);
   EXPECT_TRUE(diagnostics.warnings().empty());
 }
 
