@@ -85,6 +85,8 @@ int runWindow(const Options& options, const std::string& assetFolder) {
   assets.setRecentPictureBudget(kRecentPictures);
   SdlAudio audio(assetFolder, diagnostics);
   FileSettingsStore store(storePath, diagnostics);
+  // A save waits for the disk; the frame that builds the menu saves twice.
+  store.writeOnThread();
   SdlWebOpener web(diagnostics);
   SystemClock clock;
   SystemRandom random;
@@ -112,13 +114,19 @@ int runWindow(const Options& options, const std::string& assetFolder) {
 
   RunningGame game(director, {audio, store, web, clock, random, host, assets, diagnostics}, config, assets,
                    runOptions(options, trace ? &*trace : nullptr, frameLog ? &*frameLog : nullptr));
-  window.setCallbacks(game.windowCallbacks(audio));
+  WindowCallbacks callbacks = game.windowCallbacks(audio);
+  callbacks.frame = [frame = std::move(callbacks.frame), &store] {
+    if (frame) frame();
+    store.takeFinishedWrites();  // a failed save is said while the game runs
+  };
+  window.setCallbacks(std::move(callbacks));
   game.launch();
   if (trace) {
     game.writeState();
     trace->flush();  // readable while the window runs
   }
   window.run(director);
+  store.waitForWrites();  // what the player chose last is in the file before the game ends
   bool written = !traceRefused;
   if (trace) {
     game.writeState();

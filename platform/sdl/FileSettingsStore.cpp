@@ -1,5 +1,6 @@
 #include "platform/sdl/FileSettingsStore.h"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -127,6 +128,79 @@ FileSettingsStore::FileSettingsStore(std::string path, Diagnostics& diagnostics)
   if (!path_.empty()) load();
 }
 
+FileSettingsStore::~FileSettingsStore() {
+  if (!thread_) return;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;  // the writer still writes what is pending first
+  }
+  wake_.notify_one();
+  SDL_WaitThread(static_cast<SDL_Thread*>(thread_), nullptr);
+  takeFinishedWrites();
+}
+
+bool FileSettingsStore::writeOnThread() {
+  if (!thread_) thread_ = SDL_CreateThread(&FileSettingsStore::runWriter, "zuka-settings", this);
+  return thread_ != nullptr;
+}
+
+int FileSettingsStore::runWriter(void* self) {
+  static_cast<FileSettingsStore*>(self)->writeUntilStopped();
+  return 0;
+}
+
+void FileSettingsStore::writeUntilStopped() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return pending_ || stopping_; });
+    if (!pending_) return;
+    Values snapshot = std::move(*pending_);
+    pending_.reset();
+    writing_ = true;
+    lock.unlock();
+    Written written = write(std::move(snapshot));
+    lock.lock();
+    finished_.push_back(std::move(written));
+    writing_ = false;
+    idle_.notify_all();
+  }
+}
+
+void FileSettingsStore::waitForWrites() {
+  if (thread_) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return !pending_ && !writing_; });
+  }
+  takeFinishedWrites();
+}
+
+void FileSettingsStore::takeFinishedWrites() {
+  if (!thread_) return;
+  std::vector<Written> finished;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    finished.swap(finished_);
+  }
+  for (Written& w : finished) takeIn(std::move(w));
+}
+
+void FileSettingsStore::takeIn(Written written) {
+  for (const std::string& w : written.warnings) diagnostics_.warn(w);
+  if (!written.merged) return;
+  // A key the game changed after the snapshot keeps its new value, to be written next.
+  const auto untouched = [&](const std::string& key) {
+    const auto now = values_.find(key);
+    const auto then = written.snapshot.find(key);
+    if (now == values_.end() || then == written.snapshot.end())
+      return now == values_.end() && then == written.snapshot.end();
+    return sameValue(now->second, then->second);
+  };
+  for (const auto& [key, value] : written.snapshot)
+    if (!written.merged->count(key) && untouched(key)) values_.erase(key);
+  for (auto& [key, value] : *written.merged)
+    if (untouched(key)) values_[key] = std::move(value);
+}
+
 std::string FileSettingsStore::target() const {
   std::filesystem::path p(path_);
   std::error_code ec;
@@ -173,7 +247,7 @@ void FileSettingsStore::load() {
   switch (read(found, why)) {
     case Found::Absent: return;
     case Found::Refused: refuse(why); return;
-    case Found::Broken: moveAside(why); return;
+    case Found::Broken: diagnostics_.warn(moveAside(why)); return;
     case Found::Read: break;
   }
   values_ = found;
@@ -203,7 +277,7 @@ void FileSettingsStore::removeStaleTemporaries() {
   }
 }
 
-void FileSettingsStore::moveAside(const std::string& why) {
+std::string FileSettingsStore::moveAside(const std::string& why) {
   const std::string file = target();
   std::error_code ec;
   for (int n = 1; n < 1000; ++n) {
@@ -211,37 +285,53 @@ void FileSettingsStore::moveAside(const std::string& why) {
     if (std::filesystem::exists(aside, ec)) continue;
     std::filesystem::rename(file, aside, ec);
     if (ec) break;
-    diagnostics_.warn("settings file " + path_ + " was not used because " + why + "; it was moved to " + aside +
-                      " and the game starts from its default settings");
-    return;
+    return "settings file " + path_ + " was not used because " + why + "; it was moved to " + aside +
+           " and the game starts from its default settings";
   }
-  diagnostics_.warn("settings file " + path_ + " was not used because " + why +
-                    "; it could not be moved aside, so the next save replaces it; the game starts from its default "
-                    "settings");
+  return "settings file " + path_ + " was not used because " + why +
+         "; it could not be moved aside, so the next save replaces it; the game starts from its default settings";
 }
 
 void FileSettingsStore::flush() {
   if (!saves()) return;
+  if (!thread_) {
+    takeIn(write(values_));
+    return;
+  }
+  takeFinishedWrites();
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    pending_ = values_;  // over any older snapshot still waiting: the newest has it all
+  }
+  wake_.notify_one();
+}
+
+FileSettingsStore::Written FileSettingsStore::write(Values snapshot) {
+  if (beforeWrite_) beforeWrite_();
+  Written out;
+  out.snapshot = std::move(snapshot);
+  // A write pending when the file was refused is not made.
+  if (!saves_) return out;
   const std::string file = target();
   FolderLock lock(folderOf(file));
 
   // What is in the file now, with this store's own changes over it: another game on the
   // same file keeps what it stored meanwhile.
-  Values merged = values_;
+  Values merged = out.snapshot;
   std::string why;
   Values onDisk;
   switch (read(onDisk, why)) {
     case Found::Refused:
       // Said once: the game goes on with its values in memory.
       saves_ = false;
-      diagnostics_.warn("settings are not saved to " + path_ + " any more: " + why +
-                        ", so it is not written over; the game keeps its settings in memory");
-      return;
-    case Found::Broken: moveAside(why); break;
+      out.warnings.push_back("settings are not saved to " + path_ + " any more: " + why +
+                             ", so it is not written over; the game keeps its settings in memory");
+      return out;
+    case Found::Broken: out.warnings.push_back(moveAside(why)); break;
     case Found::Absent: break;
     case Found::Read:
       merged = std::move(onDisk);
-      for (const auto& [key, value] : values_) {
+      for (const auto& [key, value] : out.snapshot) {
         const auto was = saved_.find(key);
         if (was == saved_.end() || !sameValue(was->second, value)) merged[key] = value;
       }
@@ -254,9 +344,9 @@ void FileSettingsStore::flush() {
   std::string temp = file + ".tmp-XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
-    diagnostics_.warn("settings could not be saved to " + path_ + ": no temporary file beside it (" + errnoText() +
-                      ")");
-    return;
+    out.warnings.push_back("settings could not be saved to " + path_ + ": no temporary file beside it (" + errnoText() +
+                           ")");
+    return out;
   }
   std::FILE* f = ::fdopen(fd, "wb");
   bool ok = f != nullptr;
@@ -279,12 +369,14 @@ void FileSettingsStore::flush() {
   }
   if (!ok) {
     ::unlink(temp.c_str());
-    diagnostics_.warn("settings could not be saved to " + path_ + " (" + why + "); the file keeps its earlier content");
-    return;
+    out.warnings.push_back("settings could not be saved to " + path_ + " (" + why +
+                           "); the file keeps its earlier content");
+    return out;
   }
   syncFolder(folderOf(file));
-  values_ = merged;
-  saved_ = std::move(merged);
+  saved_ = merged;
+  out.merged = std::move(merged);
+  return out;
 }
 
 std::string defaultSettingsPath(Diagnostics& diagnostics) {

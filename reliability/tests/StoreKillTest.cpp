@@ -1,6 +1,7 @@
 // The settings file under a writer killed at random moments: every kill leaves the old
 // or the new values, and the game starts from what is left without losing them.
-// ZUKA_STORE_KILLS sets the number of kills.
+// Every other round writes on the store's writer thread, as a window does. ZUKA_STORE_KILLS
+// sets the number of kills.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,12 +37,14 @@ TEST(StoreKillTest, EveryKillLeavesOldOrNewValuesAndTheGameStartsFromThem) {
     // somewhere in one of the flushes after that.
     const int signalAfter = std::uniform_int_distribution<int>(1, 12)(random);
     const int start = round * 1000;
+    const bool threaded = round % 2 == 1;
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::close(ready[0]);
       testing::RecordingDiagnostics quiet;
       FileSettingsStore store(path, quiet);
+      if (threaded && !store.writeOnThread()) ::_exit(1);
       store.setBool("isGameLaunchFirstTime", true);
       store.setFloat("isSoundOn", 0.5f);
       store.setBool("speech", true);
@@ -49,7 +52,9 @@ TEST(StoreKillTest, EveryKillLeavesOldOrNewValuesAndTheGameStartsFromThem) {
         store.setFloat("isMusicOn", musicFor(i));
         store.setString("language", languageFor(i));
         store.flush();
-        if (i == start + signalAfter && ::write(ready[1], "x", 1) != 1) ::_exit(1);
+        if (i != start + signalAfter) continue;
+        store.waitForWrites();  // the file holds this level or a later one from here on
+        if (::write(ready[1], "x", 1) != 1) ::_exit(1);
       }
     }
     ::close(ready[1]);
@@ -67,7 +72,8 @@ TEST(StoreKillTest, EveryKillLeavesOldOrNewValuesAndTheGameStartsFromThem) {
     bool consistent = false;
     for (int i = start + signalAfter; i < start + 1000 && !consistent; ++i)
       consistent = musicFor(i) == music && language == languageFor(i);
-    ASSERT_TRUE(consistent) << "round " << round << ": music " << music << " with " << language;
+    ASSERT_TRUE(consistent) << "round " << round << (threaded ? " (threaded)" : "") << ": music " << music << " with "
+                            << language;
 
     // The game starts from the file as it is: no first-launch reset, the level applied.
     testing::Harness h;

@@ -7,10 +7,15 @@
 
 #include <bit>
 #include <cmath>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "platform/sdl/FileSettingsStore.h"
 #include "platform/sdl/tests/TempFolder.h"
@@ -244,6 +249,147 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"badBool", "<settings><value key=\"a\" type=\"bool\">yes</value></settings>"},
                       BrokenCase{"noKey", "<settings><value type=\"bool\">true</value></settings>"}),
     [](const auto& param) { return std::string(param.param.what); });
+
+// Holds every write of a store on its writer thread until the test opens the gate. A
+// write that comes on the test's own thread (flush() writing before it returns) passes
+// and is marked, so that such a fault fails the test rather than hanging it.
+class WriteGate {
+ public:
+  std::function<void()> hook() {
+    return [this] {
+      std::unique_lock<std::mutex> lock(mutex_);
+      ++writes_;
+      if (std::this_thread::get_id() == test_) {
+        onTestThread_ = true;
+        return;
+      }
+      ++held_;
+      changed_.notify_all();
+      changed_.wait(lock, [this] { return open_; });
+    };
+  }
+  void waitUntilHeld() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return held_ > 0 || onTestThread_; });
+  }
+  void open() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+  int writes() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return writes_;
+  }
+  bool onTestThread() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return onTestThread_;
+  }
+
+ private:
+  const std::thread::id test_ = std::this_thread::get_id();
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool open_ = false, onTestThread_ = false;
+  int writes_ = 0, held_ = 0;
+};
+
+struct SdlSettingsWriterTest : SdlFileSettingsStoreTest {
+  WriteGate gate;  // outlives the stores, whose writers may wait in it
+  void writeOnGatedThread(FileSettingsStore& store) {
+    ASSERT_TRUE(store.writeOnThread());
+    store.setBeforeWrite(gate.hook());
+  }
+};
+
+TEST_F(SdlSettingsWriterTest, AFlushReturnsBeforeItsWriteAndFlushesMeanwhileLeaveOneMoreWrite) {
+  FileSettingsStore store(path, diagnostics);
+  writeOnGatedThread(store);
+  store.setFloat("isMusicOn", 0.1f);
+  store.flush();
+  gate.waitUntilHeld();
+  ASSERT_FALSE(gate.onTestThread()) << "flush() wrote before it returned";
+  for (const float level : {0.2f, 0.3f, 0.4f}) {
+    store.setFloat("isMusicOn", level);
+    store.setString("language", level == 0.4f ? "polish" : "english");
+    store.flush();
+  }
+  EXPECT_TRUE(folder.names().empty()) << "nothing is written while the first write is held";
+  EXPECT_EQ(store.getFloat("isMusicOn"), 0.4f) << "the values in memory are the newest meanwhile";
+  gate.open();
+  store.waitForWrites();
+  EXPECT_EQ(gate.writes(), 2) << "the held write, then one for the newest snapshot";
+  const FileSettingsStore after(path, diagnostics);
+  EXPECT_EQ(after.getFloat("isMusicOn"), 0.4f);
+  EXPECT_EQ(after.getString("language"), "polish");
+  EXPECT_EQ(folder.names(), std::set<std::string>{"settings.xml"});
+  EXPECT_TRUE(diagnostics.warnings().empty());
+}
+
+TEST_F(SdlSettingsWriterTest, TheStoresEndWaitsForTheWriteHeldAndTheOnePending) {
+  auto store = std::make_unique<FileSettingsStore>(path, diagnostics);
+  writeOnGatedThread(*store);
+  store->setString("language", "polish");
+  store->flush();
+  gate.waitUntilHeld();
+  store->setBool("speech", true);
+  store->flush();
+  // Opened from elsewhere, as the store's end is already waiting (or about to).
+  std::thread opener([this] { gate.open(); });
+  store.reset();
+  opener.join();
+  const FileSettingsStore after(path, diagnostics);
+  EXPECT_EQ(after.getString("language"), "polish");
+  EXPECT_TRUE(after.getBool("speech"));
+  EXPECT_TRUE(diagnostics.warnings().empty());
+}
+
+// Another game writes while this one's write waits; this game changes values after its
+// snapshot, one of them back to what the file held.
+TEST_F(SdlSettingsWriterTest, TwoGamesKeepEachOthersChangesWithWritesInFlight) {
+  folder.write("settings.xml",
+               "<settings><value key=\"isMusicOn\" type=\"float\">0.8</value>"
+               "<value key=\"language\" type=\"string\">english</value></settings>");
+  FileSettingsStore a(path, diagnostics), b(path, diagnostics);
+  writeOnGatedThread(a);
+  a.setFloat("isMusicOn", 0.3f);
+  a.flush();
+  gate.waitUntilHeld();
+  b.setString("language", "polish");
+  b.flush();
+  a.setFloat("isMusicOn", 0.8f);
+  a.setBool("speech", false);
+  gate.open();
+  a.waitForWrites();
+  EXPECT_EQ(a.getString("language"), "polish") << "the write brings in what the other game stored";
+  EXPECT_EQ(a.getFloat("isMusicOn"), 0.8f) << "but undoes no change made after its snapshot";
+  EXPECT_TRUE(a.has("speech"));
+  EXPECT_EQ(FileSettingsStore(path, diagnostics).getFloat("isMusicOn"), 0.3f);
+
+  a.flush();
+  a.waitForWrites();
+  const FileSettingsStore after(path, diagnostics);
+  EXPECT_EQ(after.getFloat("isMusicOn"), 0.8f) << "changed back after the snapshot is still a change";
+  EXPECT_EQ(after.getString("language"), "polish");
+  EXPECT_FALSE(after.getBool("speech"));
+  EXPECT_EQ(after.values().size(), 3u);
+  EXPECT_TRUE(diagnostics.warnings().empty());
+}
+
+TEST_F(SdlSettingsWriterTest, AWriteThatFailsOnTheThreadWarnsOnTheFrameLoop) {
+  FileSettingsStore store(path, diagnostics);
+  writeOnGatedThread(store);
+  std::filesystem::create_directory(path);
+  store.setBool("on", true);
+  store.flush();
+  gate.waitUntilHeld();
+  gate.open();
+  store.waitForWrites();
+  ASSERT_EQ(diagnostics.warnings().size(), 1u);
+  EXPECT_NE(diagnostics.warnings()[0].find("not saved to " + path), std::string::npos) << diagnostics.warnings()[0];
+  EXPECT_FALSE(store.saves());
+  EXPECT_TRUE(store.getBool("on")) << "the value stays in memory";
+}
 
 }  // namespace
 }  // namespace zuka
