@@ -1,14 +1,11 @@
-// The menu's turning backdrop as the window draws it. Drawn by the renderer itself (from
-// its alpha alone, the picture being of one colour) it is the picture SDL draws where SDL
-// draws it right (upright; turned, SDL's software triangles map half of so big a picture
-// wrongly); and held while it has turned too
+// The menu's turning backdrop as the window draws it. Drawn by the renderer itself it is
+// the picture SDL draws where SDL draws it right (upright; turned, SDL's software
+// triangles map half of so big a picture wrongly); and held while it has turned too
 // little to be seen, every frame of a whole turn-and-a-bit stays within a small
 // difference of the same frame drawn whole.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <string>
 
 #include "menus/MainScene.h"
 #include "platform/sdl/DamageTracker.h"
@@ -59,18 +56,10 @@ struct MainSceneBackdropLookTest : ::testing::Test {
 
 TEST_F(MainSceneBackdropLookTest, DrawnByTheRendererItselfItIsThePictureSdlDraws) {
   bed.h.director.buildDrawList(list);  // not turned yet
-  // The backdrop alone: the pictures over it are scaled smoothly once drawn into the
-  // window's own pixels, where SDL's software renderer picks the nearest texel.
-  const auto backdrop = std::find_if(list.quads.rbegin(), list.quads.rend(), [](const DrawQuad& q) {
-    return q.texture && q.texture->name() == "tlo_menu_b_krecone.png";
-  });
-  ASSERT_NE(backdrop, list.quads.rend());
-  list.quads.erase(backdrop.base(), list.quads.end());
   sdl.render(list, bed.h.director);
   itself.render(list, bed.h.director);
   const Difference d = compare(sdl, itself);
-  // Texels picked where SDL mixes four move the glow's levels by one or two.
-  EXPECT_LT(d.mean, 2.0);
+  EXPECT_LT(d.mean, 1.5);
   EXPECT_LT(d.farShare, 0.001);
 }
 

@@ -229,13 +229,12 @@ SdlRenderer::Shape SdlRenderer::shapeOf(const DrawQuad& q, const ViewMapping& ma
   // Backdrops are turned as triangles: a turned copy is first scaled and turned whole
   // into pictures of its own. Scaled, they are scaled once and kept (see prescale()),
   // since a scaled copy is drawn whole (see drawRects), which for a backdrop would be the
-  // whole screen. Drawing into the window's own pixels, every scaled picture is kept so:
-  // a redrawn rectangle then copies just its part of each, and nothing is drawn whole.
+  // whole screen.
   if (s.angle == 0 && !s.mirrored) {
     if (!scaled) {
       s.kind = Shape::Copy;
     } else {
-      s.kind = large || drawsItself() ? Shape::Prescaled : Shape::ScaledCopy;
+      s.kind = large ? Shape::Prescaled : Shape::ScaledCopy;
     }
   } else if (!large) {
     s.kind = Shape::Copy;
@@ -243,10 +242,17 @@ SdlRenderer::Shape SdlRenderer::shapeOf(const DrawQuad& q, const ViewMapping& ma
   return s;
 }
 
+SDL_Point SdlRenderer::scaledSize(const Shape& s) {
+  // A backdrop takes the whole pixels nearest its size; a scaled copy those SDL's
+  // software renderer gives it, which cuts its place and size down.
+  if (s.kind == Shape::ScaledCopy) return {static_cast<int>(s.dst.w), static_cast<int>(s.dst.h)};
+  return {static_cast<int>(std::lround(s.dst.w)), static_cast<int>(std::lround(s.dst.h))};
+}
+
 SdlRenderer::PrescaledPicture* SdlRenderer::prescaledFor(const DrawQuad& q, const Shape& s) {
-  const int w = static_cast<int>(std::lround(s.dst.w)), h = static_cast<int>(std::lround(s.dst.h));
+  const SDL_Point size = scaledSize(s);
   for (PrescaledPicture& p : prescaled_) {
-    if (p.serial == q.texture->serial() && p.w == w && p.h == h && p.src.x == s.src.x && p.src.y == s.src.y &&
+    if (p.serial == q.texture->serial() && p.w == size.x && p.h == size.y && p.src.x == s.src.x && p.src.y == s.src.y &&
         p.src.w == s.src.w && p.src.h == s.src.h)
       return &p;
   }
@@ -260,14 +266,15 @@ void SdlRenderer::prescale(const DrawList& list, const ViewMapping& mapping) {
   bool switched = false;
   for (const DrawQuad& q : list.quads) {
     const Shape s = shapeOf(q, mapping);
-    if (s.kind != Shape::Prescaled) continue;
+    if (s.kind != Shape::Prescaled && !(s.kind == Shape::ScaledCopy && drawsItself())) continue;
     if (PrescaledPicture* kept = prescaledFor(q, s)) {
       kept->used = true;
       continue;
     }
-    const int w = static_cast<int>(std::lround(s.dst.w)), h = static_cast<int>(std::lround(s.dst.h));
-    SDL_Texture* scaled = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!scaled) continue;  // drawn as triangles instead
+    const SDL_Point size = scaledSize(s);
+    if (size.x <= 0 || size.y <= 0) continue;
+    SDL_Texture* scaled = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    if (!scaled) continue;  // drawn as triangles, or scaled as a copy, instead
     switched = true;
     SDL_SetRenderTarget(r, scaled);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -279,7 +286,7 @@ void SdlRenderer::prescale(const DrawList& list, const ViewMapping& mapping) {
     SDL_RenderCopy(r, s.texture, &s.src, nullptr);
     SDL_SetTextureBlendMode(s.texture, mode);
     SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
-    prescaled_.push_back({q.texture->serial(), s.src, w, h, scaled, true});
+    prescaled_.push_back({q.texture->serial(), s.src, size.x, size.y, scaled, true});
   }
   if (switched) SDL_SetRenderTarget(r, previous);
   std::erase_if(prescaled_, [](const PrescaledPicture& p) {
@@ -292,20 +299,19 @@ void SdlRenderer::drawQuad(const DrawQuad& q, const ViewMapping& mapping) {
   SDL_Renderer* r = handle_->renderer;
   Shape s = shapeOf(q, mapping);
   const Color4B c = q.v[0].color;
-  if (s.kind == Shape::Prescaled) {
+  if (s.kind == Shape::Prescaled || s.kind == Shape::ScaledCopy) {
     if (const PrescaledPicture* kept = prescaledFor(q, s)) {
       SDL_Texture* scaled = kept->scaled;
       flush();
       SDL_SetTextureColorMod(scaled, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(scaled, c.a);
       // Placed at the whole pixel a copy of its size would take, so it is never scaled.
-      const SDL_FRect at{s.dst.x, s.dst.y, static_cast<float>(std::lround(s.dst.w)),
-                         static_cast<float>(std::lround(s.dst.h))};
+      const SDL_FRect at{s.dst.x, s.dst.y, static_cast<float>(kept->w), static_cast<float>(kept->h)};
       SDL_RenderCopyF(r, scaled, nullptr, &at);
       ++counts_.copies;
       return;
     }
-    s.kind = Shape::Triangles;
+    if (s.kind == Shape::Prescaled) s.kind = Shape::Triangles;
   }
   switch (s.kind) {
     case Shape::Copy:
@@ -685,12 +691,14 @@ void SdlRenderer::drawRects(const DrawList& list, const ViewMapping& mapping, st
   updateOutput();
   prescale(list, mapping);
   // SDL's software renderer samples a scaled copy differently once a clip cuts it, which
-  // would leave seams where a redrawn rectangle cuts a still picture; so a rectangle that
-  // cuts one grows until it cuts none, and grown rectangles that meet are merged (a star
-  // over a board's cards is then one rectangle with the cards it touches, each copy drawn
-  // once, as SDL scales a clipped copy at nearly the cost of a whole one). Drawing a pixel
-  // again gives it the colour a full redraw would.
-  if (softwareSdl_) {
+  // would leave seams where a redrawn rectangle cuts a still picture. Drawing into the
+  // window's own pixels, every scaled copy is scaled once, as SDL scales a whole one, and
+  // the part a rectangle holds copied (a card under a flying star costs only the star's
+  // place). Otherwise a rectangle that cuts one grows until it cuts none, and grown
+  // rectangles that meet are merged (a star over a board's cards is then one rectangle
+  // with the cards it touches, each copy drawn once, as SDL scales a clipped copy at nearly
+  // the cost of a whole one). Drawing a pixel again gives it the colour a full redraw would.
+  if (softwareSdl_ && !drawsItself()) {
     std::vector<PixelRect> copies;
     for (const DrawQuad& q : list.quads)
       if (shapeOf(q, mapping).kind == Shape::ScaledCopy)

@@ -80,10 +80,12 @@ class SdlRenderer {
   // Rows drawn at a time of the quads this class draws itself (see drawQuads()).
   static constexpr int kBand = 32;
   void updateOutput();
-  // Makes (or keeps) a scaled picture for every upright scaled quad of `list` drawn from
-  // one (large ones; all when this class draws into the window's pixels), and frees those
-  // no longer asked for. Call before any clip is set.
+  // Makes (or keeps) a scaled picture for every large upright scaled quad of `list` (for
+  // every scaled copy when this class draws into the window's pixels), and frees those no
+  // longer asked for. Call before any clip is set.
   void prescale(const DrawList& list, const ViewMapping& mapping);
+  // The whole pixels a scaled picture drawn as `s` takes.
+  static SDL_Point scaledSize(const Shape& s);
   // Pictures scaled once to the size they are drawn at, so that a redrawn rectangle
   // copies a part of one pixel for pixel instead of scaling it again.
   struct PrescaledPicture {
