@@ -83,14 +83,14 @@ void DamageTracker::addBelowCovers(const PixelRect& r, std::size_t index) {
   for (const PixelRect& p : pieces_) add(p);
 }
 
-void DamageTracker::hold(const DrawQuad& was, DrawQuad& now, const ViewMapping& mapping) const {
+bool DamageTracker::hold(const DrawQuad& was, DrawQuad& now, const ViewMapping& mapping) const {
   const Frame2 a = Frame2::of(was, mapping), b = Frame2::of(now, mapping);
   const float det = a.det();
-  if (std::fabs(det) < 1e-6f) return;
+  if (std::fabs(det) < 1e-6f) return false;
   // How far the picture's content moved at the corners of what can be seen of it: the
   // move is affine, so no visible point moved further.
   PixelRect seen = bounds(was, mapping).united(bounds(now, mapping)).clippedTo(width_, height_);
-  if (seen.empty()) return;
+  if (seen.empty()) return false;
   const bool large = static_cast<double>(seen.w) * seen.h > kLargeShare * width_ * height_;
   const float limit = large ? kLargeHoldPixels : kHoldPixels;
   const float xs[2] = {static_cast<float>(seen.x), static_cast<float>(seen.x + seen.w)};
@@ -100,10 +100,11 @@ void DamageTracker::hold(const DrawQuad& was, DrawQuad& now, const ViewMapping& 
       const Vec2 d{x - a.p0.x, y - a.p0.y};
       const float s = (d.x * a.e2.y - d.y * a.e2.x) / det, t = (a.e1.x * d.y - a.e1.y * d.x) / det;
       const Vec2 moved = b.p0 + b.e1 * s + b.e2 * t;
-      if (std::hypot(moved.x - x, moved.y - y) >= limit) return;
+      if (std::hypot(moved.x - x, moved.y - y) >= limit) return false;
     }
   }
   for (int i = 0; i < 4; ++i) now.v[i].position = was.v[i].position;
+  return true;
 }
 
 PixelRect DamageTracker::bounds(const DrawQuad& quad, const ViewMapping& mapping) {
@@ -163,9 +164,13 @@ const std::vector<PixelRect>& DamageTracker::update(DrawList& list, const ViewMa
     reportFull();
   } else {
     const std::vector<DrawQuad>& was = previous_.quads;
+    held_.clear();
     if (was.size() == list.quads.size()) {
-      for (std::size_t i = 0; i < was.size(); ++i)
-        if (samePicture(was[i], previousSerials_[i], list.quads[i], serials_[i])) hold(was[i], list.quads[i], mapping);
+      for (std::size_t i = 0; i < was.size(); ++i) {
+        if (!samePicture(was[i], previousSerials_[i], list.quads[i], serials_[i])) continue;
+        const DrawQuad whereItIs = list.quads[i];
+        if (hold(was[i], list.quads[i], mapping)) held_.push_back({i, whereItIs});
+      }
     }
     auto same = [&](std::size_t i, std::size_t j) {
       return sameQuad(was[i], previousSerials_[i], list.quads[j], serials_[j]);
@@ -200,6 +205,15 @@ const std::vector<PixelRect>& DamageTracker::update(DrawList& list, const ViewMa
     double area = 0;
     for (const PixelRect& r : rects_) area += static_cast<double>(r.w) * r.h;
     if (rects_.size() > kMaxRects || area > kFullShare * width * height) reportFull();
+    // A held picture whose place, where it was drawn and where it is, is redrawn anyway is
+    // drawn where it is: that costs nothing, and puts off the frame its lag would ask for.
+    for (const Held& h : held_) {
+      const PixelRect both =
+          bounds(list.quads[h.index], mapping).united(bounds(h.whereItIs, mapping)).clippedTo(width, height);
+      const bool redrawn =
+          full_ || std::any_of(rects_.begin(), rects_.end(), [&](const PixelRect& r) { return r.contains(both); });
+      if (redrawn) list.quads[h.index] = h.whereItIs;
+    }
   }
   previous_.clearColor = list.clearColor;
   previous_.visibleSize = list.visibleSize;

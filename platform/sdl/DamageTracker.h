@@ -16,7 +16,10 @@
 // nor drawn at another place inside a neighbour's damage. Small things are held below
 // half a pixel; a picture that covers much of the screen (a slowly turning backdrop)
 // below kLargeHoldPixels at its most moved visible point, since redrawing it means
-// redrawing nearly everything.
+// redrawing nearly everything. A held quad whose whole place (where it was drawn and
+// where it is) the frame's rectangles redraw anyway is drawn where it is after all (the
+// menu's pulsing play button inside its turning backdrop's redraw), which puts off the
+// frame of its own it would have asked for.
 
 #include <algorithm>
 #include <cstdint>
@@ -85,8 +88,15 @@ class DamageTracker {
   void addBelowCovers(const PixelRect& r, std::size_t index);
   void add(PixelRect r);
   void reportFull();
-  // Gives quad `now` the corners of `was` if its picture moved too little to be seen.
-  void hold(const DrawQuad& was, DrawQuad& now, const ViewMapping& mapping) const;
+  // Gives quad `now` the corners of `was` if its picture moved too little to be seen;
+  // true if it did.
+  bool hold(const DrawQuad& was, DrawQuad& now, const ViewMapping& mapping) const;
+  // A quad held this update, and where it truly is.
+  struct Held {
+    std::size_t index;
+    DrawQuad whereItIs;
+  };
+  std::vector<Held> held_;
 
   DrawList previous_;
   // The serials of the previous list's textures, read while they were alive: a texture

@@ -220,6 +220,30 @@ TEST_F(DamageTrackerTest, APictureThatMovedTooLittleToBeSeenIsHeldWhereItWasDraw
   }
 }
 
+// A held picture whose whole place a frame redraws anyway (a pulsing button inside a
+// turning backdrop's redraw) is drawn where it is, and held from there.
+TEST_F(DamageTrackerTest, AHeldPictureWhosePlaceIsRedrawnAnywayIsDrawnWhereItIs) {
+  DamageTracker damage;
+  auto frame = [&](float x, float curtainY) {
+    DrawList list;
+    list.quads = {placed({50, curtainY}, {60, 40}, 0, {0, 90, 255, 255}),
+                  placed({x, 50}, {10, 10}, 0, {255, 255, 255, 255}, card.get())};
+    return list;
+  };
+  auto xOf = [](const DrawList& list) { return list.quads[1].v[0].position.x; };
+  DrawList list = frame(50, 50);
+  damage.update(list, kMapping, kSide, kSide);
+  list = frame(50.1f, 50);  // 0.2 px: held
+  EXPECT_TRUE(damage.update(list, kMapping, kSide, kSide).empty());
+  EXPECT_FLOAT_EQ(xOf(list), 45);
+  list = frame(50.2f, 53);  // the curtain under it moves: its place is redrawn
+  EXPECT_FALSE(damage.update(list, kMapping, kSide, kSide).empty());
+  EXPECT_FLOAT_EQ(xOf(list), 45.2f) << "drawn where it is";
+  list = frame(50.3f, 53);  // 0.2 px from there: held there
+  EXPECT_TRUE(damage.update(list, kMapping, kSide, kSide).empty());
+  EXPECT_FLOAT_EQ(xOf(list), 45.2f);
+}
+
 TEST_F(DamageTrackerTest, ALabelRenderedAnewAtTheSameAddressIsDamage) {
   // A new text may be allocated where the old one was; only its serial tells them apart.
   auto first = std::make_unique<Texture>("text:Czas: 1", Size{8, 8});
