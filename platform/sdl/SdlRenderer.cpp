@@ -540,43 +540,37 @@ void SdlRenderer::drawDirect(const DrawQuad& q, const Shape& s, const DrawQuad* 
     if (tinted) return drawRun(out, n, fu, fv, stepU, stepV, src, TintedTexels{tint});
     drawRun(out, n, fu, fv, stepU, stepV, src, ArgbTexels{});
   };
-  // In blocks, so that a turned picture's texels are read from a few cache lines at a
-  // time rather than from a new one for nearly every pixel.
-  constexpr int kBlock = 32;
-  for (int by = y0; by < y1; by += kBlock) {
-    for (int bx = x0; bx < x1; bx += kBlock) {
-      const int ey = std::min(by + kBlock, y1), ex = std::min(bx + kBlock, x1);
-      for (int y = by; y < ey; ++y) {
-        const float px = static_cast<float>(bx) + 0.5f - s.p[0].x, py = static_cast<float>(y) + 0.5f - s.p[0].y;
-        const float u = u0.x * sw + dux * px + duy * py, v = u0.y * sh + dvx * px + dvy * py;
-        const auto fu = static_cast<std::int32_t>(u * kOne), fv = static_cast<std::int32_t>(v * kOne);
-        // The texels along a row move linearly, so those inside the picture are one run:
-        // found from its ends, then drawn without a test a pixel.
-        auto inside = [&](int x) {
-          const std::int64_t a = fu + std::int64_t{stepU} * (x - bx), b = fv + std::int64_t{stepV} * (x - bx);
-          return a >= lowU && a < highU && b >= lowV && b < highV;
-        };
-        int first = bx, end = ex;
-        while (first < end && !inside(first)) ++first;
-        while (end > first && !inside(end - 1)) --end;
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
-        const int skipped = first - bx;
-        if (under) {
-          const Uint32 colour = underPixel[y - y0];
-          if (table) {
-            std::fill(row + bx, row + first, colour);
-            std::fill(row + end, row + ex, colour);
-            if (first < end)
-              drawRunOverOneColour(row + first, end - first, fu + stepU * skipped, fv + stepV * skipped, stepU, stepV,
-                                   src, drawnOverColour(colour));
-            continue;
-          }
-          std::fill(row + bx, row + ex, colour);
-        }
-        if (first == end) continue;
-        run(row + first, end - first, fu + stepU * skipped, fv + stepV * skipped);
+  // Row by row, each written whole and in order: the texels a turned picture's row reads
+  // lie on a line through it, and the next row reads nearly the same cache lines again.
+  for (int y = y0; y < y1; ++y) {
+    const float px = static_cast<float>(x0) + 0.5f - s.p[0].x, py = static_cast<float>(y) + 0.5f - s.p[0].y;
+    const float u = u0.x * sw + dux * px + duy * py, v = u0.y * sh + dvx * px + dvy * py;
+    const auto fu = static_cast<std::int32_t>(u * kOne), fv = static_cast<std::int32_t>(v * kOne);
+    // The texels along a row move linearly, so those inside the picture are one run:
+    // found from its ends, then drawn without a test a pixel.
+    auto inside = [&](int x) {
+      const std::int64_t a = fu + std::int64_t{stepU} * (x - x0), b = fv + std::int64_t{stepV} * (x - x0);
+      return a >= lowU && a < highU && b >= lowV && b < highV;
+    };
+    int first = x0, end = x1;
+    while (first < end && !inside(first)) ++first;
+    while (end > first && !inside(end - 1)) --end;
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
+    const int skipped = first - x0;
+    if (under) {
+      const Uint32 colour = underPixel[y - y0];
+      if (table) {
+        std::fill(row + x0, row + first, colour);
+        std::fill(row + end, row + x1, colour);
+        if (first < end)
+          drawRunOverOneColour(row + first, end - first, fu + stepU * skipped, fv + stepV * skipped, stepU, stepV, src,
+                               drawnOverColour(colour));
+        continue;
       }
+      std::fill(row + x0, row + x1, colour);
     }
+    if (first == end) continue;
+    run(row + first, end - first, fu + stepU * skipped, fv + stepV * skipped);
   }
   if (SDL_MUSTLOCK(dst)) SDL_UnlockSurface(dst);
 }
