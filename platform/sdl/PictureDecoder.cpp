@@ -57,18 +57,28 @@ SDL_Surface* asAlphaOfOneColour(SDL_Surface* argb, std::uint32_t rgb) {
   return alpha;
 }
 
+namespace {
+
+// Looks at one row of `width` RGBA pixels for the colour every visible one has: false at
+// the first that differs from `rgb`, the colour of the first seen (`seen` tells whether
+// one was).
+bool rowOfOneColour(const Uint8* p, int width, bool& seen, std::uint32_t& rgb) {
+  for (int x = 0; x < width; ++x, p += 4) {
+    if (p[3] == 0) continue;
+    const std::uint32_t here = std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
+    if (!seen) rgb = here, seen = true;
+    if (here != rgb) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool isOfOneColour(const SDL_Surface* rgba, std::uint32_t& rgb) {
   if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) return false;
   bool seen = false;
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x, p += 4) {
-      if (p[3] == 0) continue;
-      const std::uint32_t here = std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
-      if (!seen) rgb = here, seen = true;
-      if (here != rgb) return false;
-    }
-  }
+  for (int y = 0; y < rgba->h; ++y)
+    if (!rowOfOneColour(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch, rgba->w, seen, rgb)) return false;
   return seen;
 }
 
@@ -189,13 +199,7 @@ SDL_Surface* decodeShrunkPng(const std::string& bytes, float scale, std::string&
     while (read <= y1) {
       png_byte* row = w->rows[read % 2].data();
       png_read_row(w->png, row, nullptr);
-      for (int x = 0; w->oneColour && x < sw; ++x) {
-        const png_byte* p = row + x * 4;
-        if (p[3] == 0) continue;
-        const std::uint32_t rgb = std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
-        if (!w->colourSeen) w->colour = rgb, w->colourSeen = true;
-        w->oneColour = rgb == w->colour;
-      }
+      if (w->oneColour) w->oneColour = rowOfOneColour(row, sw, w->colourSeen, w->colour);
       ++read;
     }
     const png_byte* top = w->rows[y0 % 2].data();

@@ -511,15 +511,11 @@ void SdlRenderer::drawDirect(const DrawQuad& q, const Shape& s, const DrawQuad* 
   // Given the fill under: each row's colour, and for a picture of one byte a pixel, the
   // pixel each texel gives over each colour that comes (made when first needed).
   Uint32 underPixel[kBand];
-  struct Drawn {
-    Uint32 under;
-    Uint32 pixels[256];
-  };
-  std::vector<Drawn> drawnOver;
+  drawnOver_.clear();  // kept between calls only for its room
   auto drawnOverColour = [&](Uint32 colour) -> const Uint32* {
-    for (const Drawn& d : drawnOver)
+    for (const DrawnOver& d : drawnOver_)
       if (d.under == colour) return d.pixels;
-    Drawn& d = drawnOver.emplace_back();
+    DrawnOver& d = drawnOver_.emplace_back();
     d.under = colour;
     for (int i = 0; i < 256; ++i) {
       const Uint32 a = colours[i] >> 24;

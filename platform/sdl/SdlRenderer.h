@@ -129,8 +129,15 @@ class SdlRenderer {
   SDL_Texture* batch_ = nullptr;
   int outputWidth_ = 0, outputHeight_ = 0;
   std::vector<PrescaledPicture> prescaled_;  // see prescale()
-  SDL_Surface* direct_ = nullptr;            // see setDirectTarget()
-  PixelRect clip_;                           // of the quads being drawn, in pixels
+  // A picture of one byte a pixel over a fill's colour: the pixel each texel gives (see
+  // drawDirect(); a member so that a frame's many calls need not make room each time).
+  struct DrawnOver {
+    Uint32 under;
+    Uint32 pixels[256];
+  };
+  std::vector<DrawnOver> drawnOver_;
+  SDL_Surface* direct_ = nullptr;  // see setDirectTarget()
+  PixelRect clip_;                 // of the quads being drawn, in pixels
   Counts counts_;
 };
 
