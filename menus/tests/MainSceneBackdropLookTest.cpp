@@ -84,7 +84,7 @@ TEST_F(MainSceneBackdropLookTest, HeldWhileItTurnsTooLittleToBeSeenEachFrameStay
     worst = {std::max(worst.mean, d.mean), std::max(worst.farShare, d.farShare)};
   }
   // A swirl shown a few pixels behind differs by no more than its rays stand out at a
-  // ray's edge; only the edges of the pulsing play button, held under half a pixel, can
+  // ray's edge; only the edges of the pulsing play button, held under a pixel, can
   // differ by more, on a few pixels.
   EXPECT_LT(worst.mean, 1.0);
   EXPECT_LT(worst.farShare, 0.01);

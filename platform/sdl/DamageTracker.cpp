@@ -17,6 +17,12 @@ bool sameQuad(const DrawQuad& a, std::uint64_t aSerial, const DrawQuad& b, std::
   return true;
 }
 
+bool samePlace(const DrawQuad& a, const DrawQuad& b) {
+  for (int i = 0; i < 4; ++i)
+    if (a.v[i].position != b.v[i].position) return false;
+  return true;
+}
+
 // The same picture in the same colours, perhaps moved, turned or scaled.
 bool samePicture(const DrawQuad& a, std::uint64_t aSerial, const DrawQuad& b, std::uint64_t bSerial) {
   if (aSerial != bSerial) return false;
@@ -147,6 +153,8 @@ void DamageTracker::add(PixelRect r) {
 const std::vector<PixelRect>& DamageTracker::update(DrawList& list, const ViewMapping& mapping, int width, int height) {
   rects_.clear();
   full_ = false;
+  heldBefore_.swap(held_);
+  held_.clear();
   // A label's new text may be rendered into a texture at the address its old one had;
   // the serial tells them apart.
   serials_.resize(list.quads.size());
@@ -164,11 +172,14 @@ const std::vector<PixelRect>& DamageTracker::update(DrawList& list, const ViewMa
     reportFull();
   } else {
     const std::vector<DrawQuad>& was = previous_.quads;
-    held_.clear();
     if (was.size() == list.quads.size()) {
+      auto before = heldBefore_.begin();
       for (std::size_t i = 0; i < was.size(); ++i) {
         if (!samePicture(was[i], previousSerials_[i], list.quads[i], serials_[i])) continue;
         const DrawQuad whereItIs = list.quads[i];
+        // One that has stopped short of where it was drawn is drawn where it came to rest.
+        while (before != heldBefore_.end() && before->index < i) ++before;
+        if (before != heldBefore_.end() && before->index == i && samePlace(before->whereItIs, whereItIs)) continue;
         if (hold(was[i], list.quads[i], mapping)) held_.push_back({i, whereItIs});
       }
     }

@@ -13,13 +13,15 @@
 //
 // A quad whose picture moved less than the eye can tell since it was last drawn is held
 // where it was drawn: the list is given its old corners, so that it is neither damage
-// nor drawn at another place inside a neighbour's damage. Small things are held below
-// half a pixel; a picture that covers much of the screen (a slowly turning backdrop)
-// below kLargeHoldPixels at its most moved visible point, since redrawing it means
-// redrawing nearly everything. A held quad whose whole place (where it was drawn and
-// where it is) the frame's rectangles redraw anyway is drawn where it is after all (the
-// menu's pulsing play button inside its turning backdrop's redraw), which puts off the
-// frame of its own it would have asked for.
+// nor drawn at another place inside a neighbour's damage. Small things are held below a
+// pixel (copies land on whole pixels: a slow one's next step is shown a moment late); a
+// picture that covers much of the screen (a slowly turning backdrop) below
+// kLargeHoldPixels at its most moved visible point, since redrawing it means redrawing
+// nearly everything. A held quad whose whole place (where it was drawn and where it is)
+// the frame's rectangles redraw anyway is drawn where it is after all (the menu's pulsing
+// play button inside its turning backdrop's redraw), which puts off the frame of its own
+// it would have asked for; and one that has come to rest is drawn where it rests, so
+// nothing is left off its place.
 
 #include <algorithm>
 #include <cstdint>
@@ -60,7 +62,7 @@ class DamageTracker {
   static constexpr double kFullShare = 0.6;
   // How far a held quad's picture may lag behind; a quad is large past kLargeShare of the
   // picture.
-  static constexpr float kHoldPixels = 0.5f;
+  static constexpr float kHoldPixels = 1.0f;
   static constexpr float kLargeHoldPixels = 4.0f;
   static constexpr double kLargeShare = 0.25;
 
@@ -97,6 +99,7 @@ class DamageTracker {
     DrawQuad whereItIs;
   };
   std::vector<Held> held_;
+  std::vector<Held> heldBefore_;  // those of the update before, by index
 
   DrawList previous_;
   // The serials of the previous list's textures, read while they were alive: a texture

@@ -184,8 +184,8 @@ TEST_F(DamageTrackerTest, TheDamageCoversEveryChangedQuadAndLittleElse) {
 }
 
 // A picture that moved too little to be seen stays where it was drawn until it has moved
-// enough: half a pixel for a small one, a few pixels at the most moved visible point of
-// one that fills the screen and turns slowly.
+// enough: a pixel for a small one, a few pixels at the most moved visible point of one
+// that fills the screen and turns slowly.
 TEST_F(DamageTrackerTest, APictureThatMovedTooLittleToBeSeenIsHeldWhereItWasDrawn) {
   struct Case {
     const char* what;
@@ -195,7 +195,7 @@ TEST_F(DamageTrackerTest, APictureThatMovedTooLittleToBeSeenIsHeldWhereItWasDraw
     int drawnEvery;
   };
   const std::vector<Case> cases = {
-      {"small, moving 0.2 px a step", {10, 10}, 0, 0.1f, 3},
+      {"small, moving 0.25 px a step", {10, 10}, 0, 0.125f, 4},
       {"small, moving 1 px a step", {10, 10}, 0, 0.5f, 1},
       // The picture's corners, the most moved visible points, lie 141 px from its centre:
       // 0.5 degrees moves them 1.2 px: held three steps, under kLargeHoldPixels.
@@ -242,6 +242,26 @@ TEST_F(DamageTrackerTest, AHeldPictureWhosePlaceIsRedrawnAnywayIsDrawnWhereItIs)
   list = frame(50.3f, 53);  // 0.2 px from there: held there
   EXPECT_TRUE(damage.update(list, kMapping, kSide, kSide).empty());
   EXPECT_FLOAT_EQ(xOf(list), 45.2f);
+}
+
+// A picture held behind that stops moving (a card sliding into its place) is drawn where
+// it came to rest, once; after that its still frames are no damage.
+TEST_F(DamageTrackerTest, AHeldPictureThatComesToRestIsDrawnWhereItRests) {
+  DamageTracker damage;
+  auto at = [&](float x) {
+    DrawList list;
+    list.quads = {placed({x, 50}, {10, 10}, 0, {255, 255, 255, 255}, card.get())};
+    return list;
+  };
+  DrawList list = at(50);
+  damage.update(list, kMapping, kSide, kSide);
+  list = at(50.2f);  // 0.4 px: held
+  EXPECT_TRUE(damage.update(list, kMapping, kSide, kSide).empty());
+  list = at(50.2f);  // at rest
+  EXPECT_FALSE(damage.update(list, kMapping, kSide, kSide).empty());
+  EXPECT_FLOAT_EQ(list.quads[0].v[0].position.x, 45.2f) << "drawn where it rests";
+  list = at(50.2f);
+  EXPECT_TRUE(damage.update(list, kMapping, kSide, kSide).empty());
 }
 
 TEST_F(DamageTrackerTest, ALabelRenderedAnewAtTheSameAddressIsDamage) {
@@ -342,7 +362,7 @@ TEST_F(DamageTrackerTest, ScaledPicturesSideBySideThatAChangeCutsAreRedrawnOnce)
 TEST_F(DamageTrackerTest, AStarPulsingBetweenCardsRedrawsEachPictureOnce) {
   Picture kept, fresh;
   DamageTracker damage;
-  for (const float side : {3.0f, 4.0f, 3.5f}) {
+  for (const float side : {3.0f, 4.0f, 3.2f}) {
     DrawList list = cardsAndStar(4, 13, 13, side);
     const Patched p = patchAndRedraw(damage, list, kept, fresh);
     if (!damage.isFull()) {
