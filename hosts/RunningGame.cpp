@@ -41,14 +41,17 @@ void RunningGame::beforeFrame(double now) {
 }
 
 WindowCallbacks RunningGame::windowCallbacks(SdlAudio& audio) {
-  return {[this] { app_.applicationDidEnterBackground(); }, [this] { app_.applicationWillEnterForeground(); }, nullptr,
+  return {[this] { app_.applicationDidEnterBackground(); },
+          [this] { app_.applicationWillEnterForeground(); },
+          nullptr,
           [this, &audio] {
             audio.update();
             beforeFrame(director_.time());
           },
           [this](const FrameReport& frame) {
             if (options_.frameLog) options_.frameLog->write(director_, frame, assets_.decodeSeconds());
-          }};
+          },
+          nullptr};
 }
 
 void RunningGame::writeState() {

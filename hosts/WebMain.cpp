@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "cards/Theme.h"
 #include "globals/Layout.h"
@@ -32,6 +33,10 @@ namespace {
 
 // The page packs the assets into this folder of the program's file system.
 constexpr const char* kAssetFolder = "/assets";
+
+// Pictures are decoded ahead in an animation frame until this many seconds into it, half
+// of a 60 Hz frame, the rest left to the browser.
+constexpr double kDecodeWithin = 0.008;
 
 WindowOptions windowFor(int width, int height) {
   WindowOptions o;
@@ -89,6 +94,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zukaStart(int width, int height, int demoSee
   if (!game->window.isOpen()) return 0;
   game->assets.setKeepPixels(false);
   game->assets.setFolderPictureScale(pictureScale);
+  // The page has one thread: pictures are decoded in the time its frames leave, so that
+  // a screen being built (the menu, read ahead during the loading screen) does not wait.
+  game->assets.decodeBetweenFrames();
   zuka::RunOptions run;
   if (pairs != 0) {
     if (zuka::isPairsChoice(pairs) && zuka::isThemeChoice(theme)) {
@@ -105,7 +113,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zukaStart(int width, int height, int demoSee
   zuka::RunningGame& running = g.running.emplace(
       g.director, zuka::ServiceSet{g.audio, g.store, g.web, g.clock, g.random, g.host, g.assets, g.diagnostics},
       zuka::AppConfig{}, g.assets, run);
-  g.window.setCallbacks(running.windowCallbacks(g.audio));
+  zuka::WindowCallbacks callbacks = running.windowCallbacks(g.audio);
+  callbacks.spare = [&g](double seconds, bool drew) { g.assets.decodeAhead(zuka::kDecodeWithin - seconds, !drew); };
+  g.window.setCallbacks(std::move(callbacks));
   running.launch();
   g.window.run(g.director);
   return 1;

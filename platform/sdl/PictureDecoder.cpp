@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -136,7 +137,7 @@ void pngWarned(png_structp, png_const_charp) {}
 // menu backdrop that is 6.6 MiB less at once at the default window's size. Null, with
 // `why`, for what it does not read (an interlaced file) or cannot; the caller then
 // decodes the whole picture.
-SDL_Surface* decodeShrunkPng(const std::string& bytes, float scale, std::string& why) {
+SDL_Surface* decodeShrunkPng(const std::string& bytes, float scale, bool alphaOfOneColour, std::string& why) {
   // Everything the jump back may meet lives here, on the heap, set before the jump is.
   struct Work {
     PngRead read;
@@ -220,7 +221,7 @@ SDL_Surface* decodeShrunkPng(const std::string& bytes, float scale, std::string&
   // The rest of the file (its end, or rows below the last one used) is not needed.
   SDL_Surface* out = w->out;
   w->out = nullptr;
-  return w->oneColour ? asAlphaOfOneColour(out, w->colour) : out;
+  return w->oneColour && alphaOfOneColour ? asAlphaOfOneColour(out, w->colour) : out;
 }
 
 }  // namespace
@@ -230,7 +231,7 @@ void PictureDecoder::Job::run() {
   SDL_Surface* s = nullptr;
   int width = 0, height = 0;
   if (readPngSize(bytes, width, height) && isBigPictureShownSmaller(width, height, scale))
-    s = decodeShrunkPng(bytes, scale, failure);
+    s = decodeShrunkPng(bytes, scale, alphaOfOneColour, failure);
   if (!s) s = scaledForScreen(decodePicture(bytes, failure), scale);
   std::string().swap(bytes);
   const std::lock_guard<std::mutex> lock(mutex);
@@ -255,10 +256,10 @@ SDL_Surface* PictureDecoder::Job::take(std::string& failure) {
   return s;
 }
 
-PictureDecoder::PictureDecoder(int threads) {
+PictureDecoder::PictureDecoder(int threads, bool alphaOfOneColour) : alphaOfOneColour_(alphaOfOneColour) {
   for (int i = 0; i < threads; ++i)
     if (SDL_Thread* t = SDL_CreateThread(&PictureDecoder::run, "zuka-pictures", this)) threads_.push_back(t);
-  // With no thread at all, every picture is decoded by whoever first needs it.
+  // With no thread at all, each picture is decoded by runQueued() or whoever first needs it.
 }
 
 int PictureDecoder::run(void* self) {
@@ -276,13 +277,25 @@ PictureDecoder::~PictureDecoder() {
 }
 
 std::shared_ptr<PictureDecoder::Job> PictureDecoder::decode(std::string bytes, float scale) {
-  auto job = std::make_shared<Job>(std::move(bytes), scale);
+  auto job = std::make_shared<Job>(std::move(bytes), scale, alphaOfOneColour_);
+  int width = 0, height = 0;
+  if (readPngSize(job->bytes, width, height)) job->pixels = static_cast<double>(width) * height;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     queue_.push_back(job);
   }
   wake_.notify_one();
   return job;
+}
+
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::nextQueued() {
+  while (!queue_.empty()) {
+    std::shared_ptr<Job> job = std::move(queue_.front());
+    queue_.pop_front();
+    const std::lock_guard<std::mutex> jobLock(job->mutex);
+    if (job->state == Job::State::Queued) return job;  // else its texture took it over
+  }
+  return nullptr;
 }
 
 void PictureDecoder::work() {
@@ -292,15 +305,45 @@ void PictureDecoder::work() {
       std::unique_lock<std::mutex> lock(mutex_);
       wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
       if (stopping_) return;
-      job = std::move(queue_.front());
-      queue_.pop_front();
+      job = nextQueued();
+      if (!job) continue;
     }
     {
-      std::unique_lock<std::mutex> lock(job->mutex);
-      if (job->state != Job::State::Queued) continue;  // its texture took it over
+      const std::lock_guard<std::mutex> lock(job->mutex);
+      if (job->state != Job::State::Queued) continue;  // taken over meanwhile
       job->state = Job::State::Running;
     }
     job->run();
+  }
+}
+
+bool PictureDecoder::runQueued(double seconds, bool atLeastOne) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point began = Clock::now();
+  for (bool first = true;; first = false) {
+    std::shared_ptr<Job> job;
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      job = nextQueued();
+      if (!job) return false;
+      const double spent = std::chrono::duration<double>(Clock::now() - began).count();
+      if (!(first && atLeastOne) && spent + job->pixels * secondsPerPixel_ > seconds) {
+        queue_.push_front(std::move(job));
+        return true;
+      }
+    }
+    {
+      const std::lock_guard<std::mutex> lock(job->mutex);
+      if (job->state != Job::State::Queued) continue;
+      job->state = Job::State::Running;
+    }
+    const Clock::time_point start = Clock::now();
+    job->run();
+    if (job->pixels > 0) {
+      const double took = std::chrono::duration<double>(Clock::now() - start).count();
+      // The next estimate leans on the latest jobs: a page's pictures differ in kind.
+      secondsPerPixel_ = 0.5 * secondsPerPixel_ + 0.5 * took / job->pixels;
+    }
   }
 }
 

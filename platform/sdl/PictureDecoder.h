@@ -3,7 +3,9 @@
 // that a screen being built does not wait for its pictures' pixels. Each request is a
 // Job; whoever needs the pixels waits for its job, and takes the decoding over itself if
 // no thread has started it yet (so a job never waits on a decoder that is gone). Jobs
-// may outlive the decoder. Requests and waits are made on the frame-loop thread.
+// may outlive the decoder. Requests and waits are made on the frame-loop thread. Where
+// there are no threads (the browser's page), the frame loop decodes queued jobs in the
+// time its frames leave (runQueued).
 
 #include <SDL.h>
 
@@ -44,8 +46,9 @@ class PictureDecoder {
   struct Job {
     // `scale`: pixels of the screen per pixel of the picture; a big picture shown smaller
     // is scaled down to it (and comes in ARGB8888, as the renderer draws it, or, when all
-    // of it is of one colour, as its alpha in INDEX8 with a table of that colour). 0: never.
-    Job(std::string b, float s) : bytes(std::move(b)), scale(s) {}
+    // of it is of one colour and `alpha` says so, as its alpha in INDEX8 with a table of
+    // that colour). 0: never.
+    Job(std::string b, float s, bool alpha) : bytes(std::move(b)), scale(s), alphaOfOneColour(alpha) {}
     ~Job();
     // The pixels, decoded here if no thread has begun; null with `why` on failure. The
     // caller takes the surface (the second call gets null with why "taken").
@@ -53,6 +56,8 @@ class PictureDecoder {
 
     std::string bytes;  // the file, freed once decoded
     const float scale;
+    const bool alphaOfOneColour;
+    double pixels = 0;  // the file's, from its header
     std::mutex mutex;
     std::condition_variable finished;
     enum class State { Queued, Running, Done } state = State::Queued;
@@ -61,21 +66,33 @@ class PictureDecoder {
     void run();  // Queued -> Done on the calling thread; the caller has set Running
   };
 
-  explicit PictureDecoder(int threads);
+  // `alphaOfOneColour`: a big picture of one colour comes as its alpha, for a renderer
+  // that draws it itself (a GPU takes it in full colour).
+  explicit PictureDecoder(int threads, bool alphaOfOneColour = true);
   ~PictureDecoder();
   PictureDecoder(const PictureDecoder&) = delete;
   PictureDecoder& operator=(const PictureDecoder&) = delete;
 
   // Decodes a picture file's `bytes`, which have passed readAssetFile's checks.
   std::shared_ptr<Job> decode(std::string bytes, float scale = 0);
+  // Decodes queued jobs on the calling thread, oldest first, each only if it looks like
+  // ending within `seconds` of the call (judged by its pixels at the rate the jobs before
+  // it took); with `atLeastOne`, the first whatever its size. True while jobs are left.
+  bool runQueued(double seconds, bool atLeastOne);
 
  private:
   void work();
   static int run(void* self);
 
+  // The next queued job no one has taken over yet, taken off the queue; null if none.
+  // The caller holds mutex_.
+  std::shared_ptr<Job> nextQueued();
+
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::shared_ptr<Job>> queue_;
+  const bool alphaOfOneColour_;
+  double secondsPerPixel_ = 20e-9;  // as runQueued saw jobs go (a guess at first); its caller only
   bool stopping_ = false;
   // SDL's threads, not the standard library's: SDL frees what it keeps for each of its
   // threads (the text of its last error) when one ends.

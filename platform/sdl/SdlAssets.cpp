@@ -144,6 +144,18 @@ void SdlAssets::decodeOnThreads(int threads) {
   decoder_.reset();
   if (threads <= 0) return;
   decoder_ = std::make_unique<PictureDecoder>(threads);
+  warnLate();
+}
+
+void SdlAssets::decodeBetweenFrames() {
+  // The page draws through WebGL, which takes every picture in full colour.
+  decoder_ = std::make_unique<PictureDecoder>(0, false);
+  warnLate();
+}
+
+bool SdlAssets::decodeAhead(double seconds, bool still) { return decoder_ && decoder_->runQueued(seconds, still); }
+
+void SdlAssets::warnLate() {
   if (!lateWarning_)
     lateWarning_ = std::make_shared<std::function<void(const std::string&, const std::string&)>>(
         [this](const std::string& file, const std::string& message) { warnOnce("picture:" + file, message); });

@@ -61,6 +61,15 @@ class SdlAssets : public Assets {
   // reads a picture's size from its header and returns at once, and prefetch() starts
   // reading. 0 (the default, the headless runner's): each is decoded when asked for.
   void decodeOnThreads(int threads);
+  // Where there are no threads (the browser's page, drawn through a GPU): from now on
+  // texture() returns at once as with threads, and each picture is decoded by
+  // decodeAhead() in the time the frames leave, or by the first frame that draws it; a
+  // big picture of one colour stays in full colour, as a GPU takes it.
+  void decodeBetweenFrames();
+  // Decodes pictures asked for or read ahead, oldest first, for about `seconds`; on a
+  // still frame (`still`: nothing was drawn) at least one, whatever it costs. True while
+  // some are left.
+  bool decodeAhead(double seconds, bool still);
   std::size_t recentPictureBytes() const { return recentBytes_; }
 
   // The pixels a design unit of the folder's own pictures: 1 as the generator makes
@@ -72,9 +81,9 @@ class SdlAssets : public Assets {
   int pictureScale() const { return pictureScale_; }
 
   TexturePtr texture(const std::string& file) override;
-  // Reads the pictures ahead when they are decoded on threads; otherwise nothing, so that
-  // what a run reports does not move. Each is held, whatever the budget, until it is
-  // asked for or the next prefetch() comes.
+  // Reads the pictures ahead when they are decoded on threads or between frames;
+  // otherwise nothing, so that what a run reports does not move. Each is held, whatever
+  // the budget, until it is asked for or the next prefetch() comes.
   void prefetch(const std::vector<std::string>& files) override;
   // Seconds this thread spent so far reading and decoding picture files, or waiting for
   // them, for the frame log.
@@ -93,6 +102,8 @@ class SdlAssets : public Assets {
   // Where the set of `scale` pixels a unit keeps `file`.
   std::string picturePathOf(int scale, const std::string& file) const;
   void warnOnce(const std::string& key, const std::string& message);
+  // Pictures decoded away from texture() report their failures through lateWarning_.
+  void warnLate();
 
   std::string folder_;
   Diagnostics& diagnostics_;

@@ -68,6 +68,9 @@ struct WindowCallbacks {
   std::function<void()> quit;                     // the user closed the window; the loop ends after it
   std::function<void()> frame;                    // once a frame, before the director steps
   std::function<void(const FrameReport&)> drawn;  // after a frame that drew
+  // In the browser, after each animation frame: the seconds it took, and whether it
+  // drew; what is left of the frame is the host's (the page has no other thread).
+  std::function<void(double seconds, bool drew)> spare;
 };
 
 // Where the desktop loop reads the time and sleeps. The window's own counts SDL's

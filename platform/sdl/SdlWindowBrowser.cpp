@@ -21,6 +21,8 @@ struct BrowserLoop {
     const double dt = (now - w.browserLastFrameMs_) / 1000.0;
     w.browserLastFrameMs_ = now;
     const bool more = w.runFrame(*w.browserDirector_, dt);
+    if (more && w.callbacks_.spare && w.state_)
+      w.callbacks_.spare((emscripten_get_now() - now) / 1000.0, w.state_->drewLast);
     const double spent = emscripten_get_now() - now;
     SdlWindow::FrameCost& cost = w.frameCost_;
     ++cost.frames;

@@ -24,6 +24,11 @@ SDL_Surface* surfaceOf(const TexturePtr& t) {
   return own ? own->surface() : nullptr;
 }
 
+bool decoded(const TexturePtr& t) {
+  const auto* own = dynamic_cast<const SdlTexture*>(t.get());
+  return own && own->hasPixels();
+}
+
 Color4B pixelOf(SDL_Surface* s, int x, int y) {
   const Uint32 value = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
   Color4B c;
@@ -253,6 +258,28 @@ TEST_F(SdlAssetsTest, OnDecodingThreadsTheSizeComesAtOnceAndThePixelsWhenNeeded)
   EXPECT_TRUE(assets.texture("later.png")->isPlaceholder()) << "a later prefetch lets the earlier ones go";
 }
 
+// Where there are no threads (the browser), pictures come as they do on threads, the size
+// at once, and are decoded between frames: oldest first, as many as the time given
+// allows, at least one on a still frame; one used before its turn is decoded then, and
+// one read ahead is decoded before it is asked for.
+TEST_F(SdlAssetsTest, BetweenFramesPicturesAreDecodedInTheTimeTheFramesLeave) {
+  for (const char* file : {"a.png", "b.png", "c.png", "ahead.png"}) writePicture(file, 4, 6, {10, 200, 30, 255});
+  assets.decodeBetweenFrames();
+  const TexturePtr a = assets.texture("a.png"), b = assets.texture("b.png"), c = assets.texture("c.png");
+  EXPECT_EQ(a->size(), (Size{4, 6}));
+  EXPECT_TRUE(assets.decodeAhead(0, false)) << "no time: nothing decoded, all left";
+  EXPECT_FALSE(decoded(a));
+  EXPECT_TRUE(assets.decodeAhead(0, true)) << "a still frame: one";
+  EXPECT_TRUE(decoded(a));
+  EXPECT_FALSE(decoded(b));
+  EXPECT_EQ(pixelOf(surfaceOf(c), 3, 5), (Color4B{10, 200, 30, 255})) << "drawn before its turn";
+  assets.prefetch({"ahead.png"});
+  EXPECT_FALSE(assets.decodeAhead(1.0, false)) << "time for all that is left";
+  EXPECT_TRUE(decoded(b));
+  EXPECT_TRUE(decoded(assets.texture("ahead.png")));
+  EXPECT_TRUE(diagnostics.warnings().empty());
+}
+
 // A backdrop shown at half its size is decoded row by row into its half-sized pixels:
 // they must be what scaling the whole picture gives, gradients and a sharp edge alike.
 TEST_F(SdlAssetsTest, ABigPictureShownSmallerComesAsTheWholePictureScaled) {
@@ -341,6 +368,15 @@ TEST_F(SdlAssetsTest, ABigPictureOfOneColourShownSmallerIsKeptAsItsAlpha) {
             std::max(worst, std::abs(static_cast<Uint8*>(got->pixels)[y * got->pitch + x] - pixelOf(expected, x, y).a));
     EXPECT_LE(worst, 2);
   }
+  // Decoded between frames (the page, which draws through WebGL) it stays in full colour.
+  SdlAssets page(folder.path(), diagnostics);
+  page.setTextScale(0.5f);
+  page.decodeBetweenFrames();
+  SDL_Surface* got = surfaceOf(page.texture("swirl.png"));
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(got->format->format, SDL_PIXELFORMAT_ARGB8888);
+  EXPECT_EQ(got->w, kW / 2);
+  EXPECT_NEAR(pixelOf(got, 100, 50).a, pixelOf(expected, 100, 50).a, 2);
   SDL_FreeSurface(expected);
   EXPECT_TRUE(diagnostics.warnings().empty());
 }

@@ -134,7 +134,7 @@ struct SdlWindowTest : ::testing::Test {
     layer->enableKeys();
     director.runWithScene(std::move(scene));
     window.setCallbacks({[this] { lifecycle += "B"; }, [this] { lifecycle += "F"; }, [this] { lifecycle += "Q"; },
-                         [this] { ++frames; }, nullptr});
+                         [this] { ++frames; }, nullptr, nullptr});
   }
 
   testing::RecordingDiagnostics diagnostics;
@@ -351,7 +351,7 @@ TEST_F(SdlWindowTest, TheGamesTimeFollowsTheClockThroughSleeps) {
                          clock.now += 0.0005;
                          if (clock.now >= 120) window.requestQuit();
                        },
-                       nullptr});
+                       nullptr, nullptr});
   window.run(director, clock);
   EXPECT_NEAR(director.time(), 20.0, 0.01);
   EXPECT_EQ(ticks, 20);
