@@ -50,9 +50,10 @@ class SdlTexture : public Texture {
   // True once the pixels are here (or failed): using the picture will not wait.
   bool hasPixels() const;
   // The pixels at no more than `width` x `height` in ARGB8888 (or INDEX8, a picture of
-  // one colour as the decoder keeps it), for a renderer that draws them itself: made once, scaled down smoothly when
-  // the picture is bigger; without `keepPixels` the full-size pixels are freed then. Later calls get the same copy
-  // whatever they ask. Null if there are no pixels.
+  // one colour as the decoder keeps it), for a renderer that draws them itself: made
+  // once, scaled down smoothly when the picture is bigger; without `keepPixels` the
+  // full-size pixels are freed then. Later calls get the same copy whatever they ask.
+  // Null if there are no pixels.
   SDL_Surface* pixelsAtMost(int width, int height) const;
   // The upload of the pixels to the handle's renderer, made on first use; null if the
   // renderer refused it.
