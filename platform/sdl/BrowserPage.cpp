@@ -9,7 +9,9 @@ BrowserSettingsStore::BrowserSettingsStore(Diagnostics& diagnostics)
     : FileSettingsStore(std::string(kBrowserStorageFolder) + "/settings.xml", diagnostics) {}
 
 void BrowserSettingsStore::flush() {
+  const std::uint64_t before = replacements();
   FileSettingsStore::flush();
+  if (replacements() == before) return;  // the file is as it was: the storage has it already
   EM_ASM({
     if (Module.zukaPersist) Module.zukaPersist();
   });

@@ -13,8 +13,9 @@ namespace zuka {
 // back before the program starts (hosts/web/pre.js).
 inline constexpr const char* kBrowserStorageFolder = "/persistent";
 
-// The settings file in that folder. After every flush the folder is written back to the
-// browser's storage; the page does that in the background, one write at a time.
+// The settings file in that folder. After every flush that changed the file the folder is
+// written back to the browser's storage; the page does that in the background, one write
+// at a time.
 class BrowserSettingsStore : public FileSettingsStore {
  public:
   explicit BrowserSettingsStore(Diagnostics& diagnostics);

@@ -6,13 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <pugixml.hpp>
 #include <sstream>
+#include <thread>
 
 #include "platform/core/NumberText.h"
 #include "platform/sdl/AssetFile.h"
@@ -40,22 +43,44 @@ void syncFolder(const std::string& folder) {
 }
 
 // An advisory lock on the settings file's folder, held while a store reads the file for
-// a write or cleans up beside it, so that two games take turns. Where the system has no
-// such locks (the browser's file system) it is simply not held: there is one game there.
+// a write or cleans up beside it, so that two games take turns. Another game holds it for
+// milliseconds; anything else may hold it for ever, so it is waited for only up to `wait`
+// (held() then says false). Where the system has no such locks (the browser's file
+// system) it counts as held: there is one game there.
 class FolderLock {
  public:
-  explicit FolderLock(const std::string& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+  FolderLock(const std::string& folder, std::chrono::milliseconds wait)
+      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) return;
+    const auto giveUp = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK && errno != EINTR) return;
+      if (std::chrono::steady_clock::now() >= giveUp) {
+        held_ = false;
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
   }
   ~FolderLock() {
     if (fd_ >= 0) ::close(fd_);  // closing lets go of the lock
   }
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
+  bool held() const { return held_; }
 
  private:
   int fd_;
+  bool held_ = true;
 };
+
+// The temporary file a write fills before it replaces `file`: a hidden name with the
+// game's own mark, which no person would give a file of theirs.
+constexpr const char* kTemporaryMark = ".zuka-write-";
+std::string temporaryPrefix(const std::string& file) {
+  const std::filesystem::path p(file);
+  return "." + p.filename().string() + kTemporaryMark;
+}
 
 std::optional<std::map<std::string, SettingValue>> parseSettings(const std::string& content, std::string& why) {
   pugi::xml_document doc;
@@ -124,11 +149,17 @@ bool sameValue(const SettingValue& a, const SettingValue& b) {
 }  // namespace
 
 FileSettingsStore::FileSettingsStore(std::string path, Diagnostics& diagnostics)
-    : path_(std::move(path)), diagnostics_(diagnostics) {
+    : path_(std::move(path)), diagnostics_(diagnostics), opened_(std::filesystem::file_time_type::clock::now()) {
   if (!path_.empty()) load();
 }
 
 FileSettingsStore::~FileSettingsStore() {
+  // A save the lock kept from the file gets one more try: nothing flushed is lost to a
+  // lock let go of meanwhile.
+  if (saves()) {
+    waitForWrites();
+    if (lockMissed_) flush();
+  }
   if (!thread_) return;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
@@ -213,7 +244,7 @@ std::string FileSettingsStore::target() const {
   return p.string();
 }
 
-FileSettingsStore::Found FileSettingsStore::read(Values& values, std::string& why) const {
+FileSettingsStore::Found FileSettingsStore::read(Values& values, std::string& why, std::string* content) const {
   struct stat st {};
   if (::stat(path_.c_str(), &st) != 0) {
     if (errno == ENOENT) return Found::Absent;
@@ -237,6 +268,7 @@ FileSettingsStore::Found FileSettingsStore::read(Values& values, std::string& wh
   auto parsed = parseSettings(*text, why);
   if (!parsed) return Found::Broken;
   values = std::move(*parsed);
+  if (content) *content = std::move(*text);
   return Found::Read;
 }
 
@@ -263,17 +295,30 @@ void FileSettingsStore::refuse(const std::string& why) {
 void FileSettingsStore::removeStaleTemporaries() {
   const std::string file = target();
   const std::string folder = folderOf(file);
-  const std::string prefix = std::filesystem::path(file).filename().string() + ".tmp-";
+  const std::string prefix = temporaryPrefix(file);
   // Under the lock no other store is between writing a temporary file and renaming it,
-  // so every one of our name is left over from a writer that was killed.
-  FolderLock lock(folder);
+  // so a file of our making is left over from a writer that was killed. Held by another,
+  // the lock is not waited for: the next start cleans up.
+  const FolderLock lock(folder, std::chrono::milliseconds(0));
+  if (!lock.held()) return;
+  const auto ours = [&](const std::filesystem::directory_entry& entry) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != prefix.size() + 6 || name.rfind(prefix, 0) != 0) return false;
+    // mkstemp's letters; a link, a folder, another user's file or one newer than this
+    // game is not of our making.
+    for (const char c : name.substr(prefix.size()))
+      if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    struct stat st {};
+    if (::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return false;
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(entry.path(), ec);
+    return !ec && written < opened_;
+  };
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() == prefix.size() + 6 && name.rfind(prefix, 0) == 0 && it->is_regular_file(ec)) {
-      std::error_code ignored;
-      std::filesystem::remove(it->path(), ignored);
-    }
+    if (!ours(*it)) continue;
+    std::error_code ignored;
+    std::filesystem::remove(it->path(), ignored);
   }
 }
 
@@ -313,14 +358,25 @@ FileSettingsStore::Written FileSettingsStore::write(Values snapshot) {
   // A write pending when the file was refused is not made.
   if (!saves_) return out;
   const std::string file = target();
-  FolderLock lock(folderOf(file));
+  const FolderLock lock(folderOf(file), lockWait_);
+  if (!lock.held()) {
+    // Said once until a save gets through; the next save tries again.
+    if (!lockMissed_.exchange(true))
+      out.warnings.push_back("settings could not be saved to " + path_ +
+                             " now: another program has held its folder's lock for " +
+                             std::to_string(lockWait_.count()) +
+                             " ms; the game keeps its settings in memory and tries again at the next save");
+    return out;
+  }
+  lockMissed_ = false;
 
   // What is in the file now, with this store's own changes over it: another game on the
   // same file keeps what it stored meanwhile.
   Values merged = out.snapshot;
-  std::string why;
+  std::string why, onDiskContent;
   Values onDisk;
-  switch (read(onDisk, why)) {
+  const Found found = read(onDisk, why, &onDiskContent);
+  switch (found) {
     case Found::Refused:
       // Said once: the game goes on with its values in memory.
       saves_ = false;
@@ -338,10 +394,16 @@ FileSettingsStore::Written FileSettingsStore::write(Values snapshot) {
       break;
   }
   const std::string content = settingsText(merged);
+  if (found == Found::Read && content == onDiskContent) {
+    // Nothing to write: the disk is not touched, no temporary file and no sync.
+    saved_ = merged;
+    out.merged = std::move(merged);
+    return out;
+  }
 
   struct stat st {};
   const bool exists = ::stat(file.c_str(), &st) == 0;
-  std::string temp = file + ".tmp-XXXXXX";
+  std::string temp = (std::filesystem::path(folderOf(file)) / (temporaryPrefix(file) + "XXXXXX")).string();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
     out.warnings.push_back("settings could not be saved to " + path_ + ": no temporary file beside it (" + errnoText() +
@@ -374,6 +436,7 @@ FileSettingsStore::Written FileSettingsStore::write(Values snapshot) {
     return out;
   }
   syncFolder(folderOf(file));
+  ++replacements_;
   saved_ = merged;
   out.merged = std::move(merged);
   return out;

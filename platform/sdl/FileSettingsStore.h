@@ -10,8 +10,15 @@
 //
 // Two games on one file: each write reads the file again and writes back what is there
 // with only this store's own changes since its last read or write put over it, under an
-// advisory lock on the file's folder, so neither undoes the other's choices. Temporary
-// files that a killed writer left beside the file are removed when a store opens it.
+// advisory lock on the file's folder, so neither undoes the other's choices. The lock is
+// waited for a bounded time (lockWait()): held longer by another program, the save keeps
+// the values in memory, warns once and is tried again at the next flush (and at the
+// store's end). Temporary files that a killed writer of this game left beside the file
+// (hidden, with the game's mark in the name, regular, the user's own, older than the
+// store) are removed when a store opens it; anything else of a like name stays.
+//
+// A flush whose file would come out byte for byte as it is touches no disk: no temporary
+// file, no sync.
 //
 // A write waits for the disk (milliseconds, far more on a sleeping drive), so a window
 // hands it to a writer thread of the store (writeOnThread()): flush() then only takes a
@@ -22,7 +29,10 @@
 // the file reach it there.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -37,6 +47,10 @@ namespace zuka {
 
 class FileSettingsStore : public ValueStore {
  public:
+  // Far beyond another game's write (milliseconds, a sleeping disk's wake-up included),
+  // and short enough for the window's end to wait for it.
+  static constexpr std::chrono::milliseconds kLockWait{1000};
+
   // Reads `path` if it exists. An empty path keeps the values in memory only. Warnings
   // go to `diagnostics`, which must outlive the store.
   FileSettingsStore(std::string path, Diagnostics& diagnostics);
@@ -64,6 +78,11 @@ class FileSettingsStore : public ValueStore {
   void takeFinishedWrites();
   // Runs before each write, on the thread that makes it; tests hold writes there.
   void setBeforeWrite(std::function<void()> hook) { beforeWrite_ = std::move(hook); }
+  // How long a write waits for the folder's lock; set before the first flush.
+  void setLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
+  // How many times a write has replaced the file: a flush that changed nothing on disk
+  // leaves it as it was (the browser's page copies the folder only after a change).
+  std::uint64_t replacements() const { return replacements_; }
 
  private:
   using Values = std::map<std::string, SettingValue>;
@@ -76,7 +95,8 @@ class FileSettingsStore : public ValueStore {
     std::vector<std::string> warnings;
   };
   // What the file holds now: its values (Read), or why it has none.
-  Found read(Values& values, std::string& why) const;
+  // `content`, if given, gets the file's bytes when it is read.
+  Found read(Values& values, std::string& why, std::string* content = nullptr) const;
   void load();
   void refuse(const std::string& why);
   std::string moveAside(const std::string& why);
@@ -96,6 +116,12 @@ class FileSettingsStore : public ValueStore {
   // the one that writes (the writer thread, if there is one) touches it.
   Values saved_;
   std::function<void()> beforeWrite_;
+  std::chrono::milliseconds lockWait_ = kLockWait;
+  // The last write found the lock held by another for all of lockWait_.
+  std::atomic<bool> lockMissed_ = false;
+  std::atomic<std::uint64_t> replacements_ = 0;
+  // When the store was made: a temporary file of our name made later is not a leftover.
+  std::filesystem::file_time_type opened_;
 
   // The writer thread and what it shares with the frame loop, under mutex_.
   void* thread_ = nullptr;  // an SDL_Thread: this header names no SDL type

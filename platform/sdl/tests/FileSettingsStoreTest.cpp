@@ -1,11 +1,14 @@
 // The settings file: exact round trips, atomic replacement, and broken files kept aside
 // while the game starts from its defaults.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <csignal>
@@ -205,14 +208,145 @@ TEST_F(SdlFileSettingsStoreTest, TwoGamesOnOneFileKeepEachOthersChanges) {
   EXPECT_TRUE(diagnostics.warnings().empty());
 }
 
-// Temporary files a killed writer left beside the file go when a store opens it; other
-// files stay.
-TEST_F(SdlFileSettingsStoreTest, StaleTemporaryFilesOfOurNameAreRemovedAtOpening) {
-  for (const char* name : {"settings.xml.tmp-a1B2c3", "settings.xml.tmp-keep", "other.xml.tmp-a1B2c3"})
+// Only temporary files a killed writer of this game left beside the file go when a store
+// opens it: a person's file of a like name, a link, a folder and one newer than the store
+// stay.
+TEST_F(SdlFileSettingsStoreTest, OnlyTheGamesOwnStaleTemporaryFilesAreRemovedAtOpening) {
+  folder.write("victim.xml", "a file of the user's");
+  for (const char* name : {".settings.xml.zuka-write-a1B2c3", ".settings.xml.zuka-write-newer",
+                           "settings.xml.tmp-a1B2c3", "settings.xml.tmp-backup", ".settings.xml.zuka-write-keep",
+                           ".other.xml.zuka-write-a1B2c3", ".settings.xml.zuka-write-a1B2.3"})
     folder.write(name, "<settings");
+  std::filesystem::create_symlink("victim.xml", folder.file(".settings.xml.zuka-write-L1nk00"));
+  std::filesystem::create_directory(folder.file(".settings.xml.zuka-write-D1r000"));
+  const std::string newer = folder.file(".settings.xml.zuka-write-newer");
+  std::filesystem::last_write_time(newer, std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
+
   FileSettingsStore store(path, diagnostics);
-  EXPECT_EQ(folder.names(), (std::set<std::string>{"settings.xml.tmp-keep", "other.xml.tmp-a1B2c3"}));
+  EXPECT_EQ(folder.names(),
+            (std::set<std::string>{"victim.xml", ".settings.xml.zuka-write-newer", "settings.xml.tmp-a1B2c3",
+                                   "settings.xml.tmp-backup", ".settings.xml.zuka-write-keep",
+                                   ".other.xml.zuka-write-a1B2c3", ".settings.xml.zuka-write-a1B2.3",
+                                   ".settings.xml.zuka-write-L1nk00", ".settings.xml.zuka-write-D1r000"}));
+  EXPECT_EQ(folder.read("victim.xml"), "a file of the user's");
   EXPECT_TRUE(diagnostics.warnings().empty());
+}
+
+// A flush that would write the bytes the file holds writes nothing: the file is not
+// replaced (its inode and time stay), while one change replaces it.
+TEST_F(SdlFileSettingsStoreTest, AFlushThatChangesNothingLeavesTheFileUntouched) {
+  const auto inode = [&] {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  FileSettingsStore store(path, diagnostics);
+  store.setFloat("isMusicOn", 0.8f);
+  store.setString("language", "english");
+  store.flush();
+  ASSERT_EQ(store.replacements(), 1u);
+  const auto first = inode();
+  const auto time = std::filesystem::last_write_time(path) - std::chrono::hours(1);
+  std::filesystem::last_write_time(path, time);
+
+  store.setFloat("isMusicOn", 0.8f);  // as the menu does at every visit
+  store.flush();
+  store.flush();
+  FileSettingsStore other(path, diagnostics);
+  other.flush();
+  EXPECT_EQ(store.replacements(), 1u);
+  EXPECT_EQ(other.replacements(), 0u);
+  EXPECT_EQ(inode(), first);
+  EXPECT_EQ(std::filesystem::last_write_time(path), time);
+
+  store.setFloat("isMusicOn", 0.3f);
+  store.flush();
+  EXPECT_EQ(store.replacements(), 2u);
+  EXPECT_EQ(FileSettingsStore(path, diagnostics).getFloat("isMusicOn"), 0.3f);
+
+  // Same values in other bytes (written by hand) are written out in the game's own form.
+  folder.write("settings.xml",
+               "<settings><value key=\"isMusicOn\" type=\"float\">0.30</value>"
+               "<value key=\"language\" type=\"string\">english</value></settings>");
+  store.flush();
+  EXPECT_EQ(store.replacements(), 3u);
+  EXPECT_NE(folder.read("settings.xml").find(">0.3<"), std::string::npos);
+  EXPECT_EQ(folder.names(), std::set<std::string>{"settings.xml"});
+  EXPECT_TRUE(diagnostics.warnings().empty());
+}
+
+// Another program holds the folder's lock (flock, in a child process) for as long as the
+// test likes: a save waits a bounded time, keeps the values in memory with one warning,
+// and the next save after the lock is let go writes them, as does the store's end.
+TEST_F(SdlFileSettingsStoreTest, ALockHeldByAnotherProgramDelaysSavesWithOneWarning) {
+  struct LockHolder {
+    int go[2], held[2];
+    pid_t child;
+    explicit LockHolder(const std::string& folder) {
+      if (::pipe(go) != 0 || ::pipe(held) != 0) std::abort();
+      child = ::fork();
+      if (child == 0) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        char byte = ::flock(fd, LOCK_EX) == 0 ? 'x' : '!';
+        if (::write(held[1], &byte, 1) != 1 || ::read(go[0], &byte, 1) != 1) ::_exit(1);
+        ::_exit(0);
+      }
+      char byte = 0;
+      if (::read(held[0], &byte, 1) != 1 || byte != 'x') std::abort();
+    }
+    ~LockHolder() { letGo(); }
+    void letGo() {
+      if (child <= 0) return;
+      if (::write(go[1], "x", 1) != 1) std::abort();
+      ::waitpid(child, nullptr, 0);
+      child = 0;
+      for (int fd : {go[0], go[1], held[0], held[1]}) ::close(fd);
+    }
+  };
+  for (const bool threaded : {false, true}) {
+    SCOPED_TRACE(threaded ? "on the writer thread" : "on the caller's thread");
+    diagnostics.clear();
+    folder.write("settings.xml", "<settings><value key=\"language\" type=\"string\">english</value></settings>");
+    folder.write(".settings.xml.zuka-write-a1B2c3", "<settings");
+    auto lock = std::make_unique<LockHolder>(folder.path());
+    auto store = std::make_unique<FileSettingsStore>(path, diagnostics);
+    EXPECT_TRUE(std::filesystem::exists(folder.file(".settings.xml.zuka-write-a1B2c3")))
+        << "the lock is not waited for at opening, so nothing is cleaned up";
+    if (threaded) {
+      ASSERT_TRUE(store->writeOnThread());
+    }
+    store->setLockWait(std::chrono::milliseconds(30));
+    store->setString("language", "polish");
+    store->flush();
+    store->setFloat("isMusicOn", 0.3f);
+    store->flush();
+    store->waitForWrites();
+    ASSERT_EQ(diagnostics.warnings().size(), 1u);
+    EXPECT_NE(diagnostics.warnings()[0].find("tries again at the next save"), std::string::npos)
+        << diagnostics.warnings()[0];
+    EXPECT_EQ(store->getString("language"), "polish") << "the values stay in memory";
+    EXPECT_TRUE(store->saves());
+    EXPECT_EQ(FileSettingsStore(path, diagnostics).getString("language"), "english");
+
+    lock->letGo();
+    if (threaded) {
+      store->flush();
+      store->waitForWrites();
+      EXPECT_EQ(FileSettingsStore(path, diagnostics).getString("language"), "polish") << "the next save writes";
+      lock = std::make_unique<LockHolder>(folder.path());
+      store->setBool("speech", false);
+      store->flush();
+      store->waitForWrites();
+      EXPECT_EQ(diagnostics.warnings().size(), 2u) << "a new hold after a save that got through warns again";
+      lock->letGo();
+    }
+    store.reset();
+    const FileSettingsStore after(path, diagnostics);
+    EXPECT_EQ(after.getString("language"), "polish") << "the store's end tries the missed save again";
+    EXPECT_EQ(after.getFloat("isMusicOn"), 0.3f);
+    EXPECT_EQ(after.has("speech"), threaded);
+    EXPECT_EQ(diagnostics.warnings().size(), threaded ? 2u : 1u);
+    EXPECT_EQ(folder.names(), std::set<std::string>{"settings.xml"});
+  }
 }
 
 struct BrokenCase {
