@@ -11,7 +11,7 @@
 // the screen is checked by the pixels of screenshots; where things are comes from the
 // page's debug hooks (zukaState, zukaFramePoint).
 //
-//   node web/browser-test.js --site DIR --modules NODE_MODULES --chromium PATH [--shots DIR]
+//   node web/browser-test.js --site DIR --modules NODE_MODULES --chromium PATH [--shots DIR] [--only NAME,...]
 'use strict';
 
 const { spawn } = require('child_process');
@@ -254,6 +254,95 @@ async function checkGateOnAPhone(browser, address, problems, shots) {
   await phone.close();
 }
 
+// The WebGL context taken away mid-board, as a phone's browser does when memory runs
+// short: the game waits as in the background; given back, every picture is drawn again
+// (the whole screen as it was, by pixels) and taps still play. Never given back, the page
+// says so, and its button opens the same board again.
+async function checkLostScreen(browser, address, problems, shots) {
+  const context = await browser.newContext({ viewport: { width: 405, height: 720 }, deviceScaleFactor: 1 });
+  let page = await openGame(context, `${address}?pairs=4&theme=0`, problems);
+  let game = new Game(page, shots, 'lost');
+  await game.ready();
+  await page.mouse.click(202, 360);
+  const board = await waitFor('a board', 20, async () => {
+    const s = await game.state();
+    return aBoard(s) && s;
+  });
+  await waitFor('every back drawn', 10, async () =>
+    (await game.colours('board', board.game.cards.map(beside))).every(isGreen)
+  );
+  // One card turned, so that the board's clock runs.
+  const [first, second] = board.game.cards;
+  await game.tapUntil('a card turned', first.x, first.y, (s) => s.game.cards[0].showed === 1);
+  await waitFor('its face drawn', 10, async () => !isGreen((await game.colours('turned', [beside(first)]))[0]));
+  await sleep(1200);
+  const pixels = async (name) => {
+    const png = await page.screenshot();
+    if (shots) fs.writeFileSync(path.join(shots, `lost-${name}.png`), png);
+    return page.evaluate(async (data) => {
+      const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+      const c = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const g = c.getContext('2d');
+      g.drawImage(bitmap, 0, 0);
+      return Array.from(g.getImageData(0, 0, bitmap.width, bitmap.height).data);
+    }, png.toString('base64'));
+  };
+  // The share of pixels that differ between two screenshots.
+  const apart = (a, b) => {
+    let differ = 0;
+    for (let i = 0; i < a.length; i += 4) {
+      if (Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]) > 24) ++differ;
+    }
+    return differ / (a.length / 4);
+  };
+  const lose = () =>
+    page.evaluate(() => {
+      window.zukaLoseContext = document.getElementById('canvas').getContext('webgl').getExtension('WEBGL_lose_context');
+      window.zukaLoseContext.loseContext();
+    });
+  const before = await pixels('before');
+  await lose();
+  const away = await waitFor('the game waiting', 5, async () => {
+    const s = await game.state();
+    return s.background && !s.animating && s;
+  });
+  const blank = await pixels('lost');
+  await sleep(2000); // the board's clock would tick
+  const waited = await game.state();
+  await page.evaluate(() => window.zukaLoseContext.restoreContext());
+  await waitFor('the game going on', 5, async () => !(await game.state()).background);
+  await waitFor('the board redrawn', 10, async () => apart(before, await pixels('restored')) < 0.01);
+  const after = await pixels('restored');
+  check(
+    away.game.timeSeconds > 0 && waited.game.timeSeconds === away.game.timeSeconds && apart(before, blank) > 0.5,
+    `with its GPU context lost mid-board the game waits (${(apart(before, blank) * 100).toFixed(0)} % of the screen gone); ` +
+      `given back, the board is drawn again as it was (${(apart(before, after) * 100).toFixed(2)} % of pixels apart)`
+  );
+  await game.tapUntil('a card turned after the restore', second.x, second.y, (s) => s.game.movesNumber > away.game.movesNumber);
+  check(true, 'and a tap on a card still plays');
+  const lostShown = await quietly(page, "!document.getElementById('lost').hidden");
+  check(!lostShown, 'a context given back shows no message');
+
+  await lose();
+  const notice = await waitFor('the message', 10, () =>
+    quietly(page, "!document.getElementById('lost').hidden && document.getElementById('lost-text').textContent")
+  );
+  await page.click('#lost-again');
+  await page.waitForURL(/pairs=4&theme=0/);
+  game = new Game(page, shots, 'lost-again');
+  await game.ready();
+  await page.mouse.click(202, 360);
+  const again = await waitFor('the board again', 20, async () => {
+    const s = await game.state();
+    return aBoard(s) && s;
+  });
+  check(
+    notice.length > 0 && again.globals.currentPairsNumber === 4 && again.globals.currentThemeNumber === 0,
+    `a context never given back is said on the page ("${notice}"); its button opens the same board again`
+  );
+  await context.close();
+}
+
 // A page of the game with its console watched: errors from the browser and warnings
 // from the game are kept in `problems`.
 async function openGame(context, address, problems) {
@@ -428,12 +517,25 @@ function check(ok, message) {
   console.log(`browser check: ${message}`);
 }
 
+// The checks that stand on their own, by name, for `--only NAME,...` while working on one.
+const ownChecks = { gate: checkGateOnAPhone, lost: checkLostScreen };
+
 async function run(o) {
   if (o.shots) fs.mkdirSync(o.shots, { recursive: true });
   const { server, address } = await serve(o.site);
   const browser = await launch(o);
   const problems = [];
+  const noProblems = () =>
+    check(problems.length === 0, `no error in the console${problems.length ? ':\n  ' + problems.join('\n  ') : ''}`);
   try {
+    if (o.only) {
+      for (const name of o.only.split(',')) {
+        if (!ownChecks[name]) throw new Error(`--only: no check named ${name} (${Object.keys(ownChecks).join(', ')})`);
+        await ownChecks[name](browser, address, problems, o.shots);
+      }
+      noProblems();
+      return;
+    }
     const context = await browser.newContext({ viewport: { width: 405, height: 720 }, deviceScaleFactor: 1 });
     await context.addInitScript(listenToSound);
     await context.addInitScript(hideLikeAPhone);
@@ -593,6 +695,7 @@ async function run(o) {
     await phone.close();
 
     await checkGateOnAPhone(browser, address, problems, o.shots);
+    await checkLostScreen(browser, address, problems, o.shots);
 
     // A wide window: the frame is phone-shaped, as tall as the window, in its middle.
     const wide = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
@@ -661,7 +764,7 @@ async function run(o) {
     );
     await keys.close();
 
-    check(problems.length === 0, `no error in the console${problems.length ? ':\n  ' + problems.join('\n  ') : ''}`);
+    noProblems();
   } catch (e) {
     if (problems.length) e.message += `\n  the console had:\n  ${problems.join('\n  ')}`;
     throw e;

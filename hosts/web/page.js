@@ -7,6 +7,7 @@
   const canvas = document.getElementById('canvas');
   const start = document.getElementById('start');
   let frame = null; // the frame in page points, chosen at the first tap and kept
+  const kScreenBackWithinMs = 4000; // a lost GPU context that is not back by then is not coming
 
   // The game redraws only what changed since its last frame, on the canvas itself, so the
   // canvas must keep its WebGL pixels from one frame to the next (browsers clear them by
@@ -146,6 +147,58 @@
   });
 
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+
+  // A phone's browser takes a page's GPU context away when memory runs short or its GPU
+  // process restarts. The game then waits, as in the background, and draws everything
+  // again when the context comes back (the game prevents the loss's default, without
+  // which it never would). If it does not come back within a few seconds, the page says
+  // so, with a button that opens the page again where the game stands: the same board,
+  // or the menu; the settings are stored as they change.
+  const lost = document.getElementById('lost');
+  const lostTexts = {
+    english: ['The picture stopped working.', 'Start again'],
+    polish: ['Obraz przestał działać.', 'Zacznij od nowa'],
+  };
+  let lostTimer = null;
+  function showLost() {
+    clearTimeout(lostTimer);
+    lostTimer = null;
+    let state = {};
+    try {
+      state = JSON.parse(Module.ccall('zukaState', 'string', [], []));
+    } catch (e) {
+      // the game's state is a help here, not a need
+    }
+    const globals = state.globals || {};
+    const [text, again] = lostTexts[globals.language] || lostTexts.english;
+    document.getElementById('lost-text').textContent = text;
+    const button = document.getElementById('lost-again');
+    button.setAttribute('aria-label', again);
+    const query = new URLSearchParams(location.search);
+    query.delete('pairs');
+    query.delete('theme');
+    if (state.scene === 'GameScene') {
+      query.set('pairs', String(globals.currentPairsNumber));
+      query.set('theme', String(globals.currentThemeNumber));
+    }
+    const where = location.pathname + (query.toString() ? '?' + query : '');
+    button.onclick = () => {
+      const go = () => (Module.zukaPersisting && Module.zukaPersisting() ? setTimeout(go, 50) : location.replace(where));
+      go();
+    };
+    lost.hidden = false;
+  }
+  Module.zukaScreenFailed = showLost;
+  canvas.addEventListener('webglcontextlost', () => {
+    clearTimeout(lostTimer);
+    lostTimer = setTimeout(showLost, kScreenBackWithinMs);
+  });
+  // Given back late, the game draws again and the message goes.
+  canvas.addEventListener('webglcontextrestored', () => {
+    clearTimeout(lostTimer);
+    lostTimer = null;
+    lost.hidden = true;
+  });
 
   // In this order, the pictures' loader first: the game's start waits for both downloads.
   for (const src of [`pictures-${pictures}x.js`, 'zuka.js']) {

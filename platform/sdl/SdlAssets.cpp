@@ -67,6 +67,15 @@ int wrappedAlign(TextAlign align) {
   return TTF_WRAPPED_ALIGN_LEFT;
 }
 
+// A picture whose pixels go once its renderer has them reads its file again if a new
+// renderer asks (a lost GPU context given back).
+void refillFromFile(SdlTexture& picture, const std::string& path) {
+  picture.setRefill([path] {
+    std::string why;
+    return loadPicture(path, why);
+  });
+}
+
 }  // namespace
 
 bool isPlainAssetName(const std::string& file) {
@@ -216,10 +225,12 @@ TexturePtr SdlAssets::texture(const std::string& file) {
              "picture " + file + " could not be loaded from " + folder + " (" + why + "); a checker stands in for it");
     };
     const auto density = static_cast<float>(pictureScale_);
-    TexturePtr t = std::make_shared<SdlTexture>(
+    auto picture = std::make_shared<SdlTexture>(
         file, Size{static_cast<float>(width) / density, static_cast<float>(height) / density},
         PendingPixels{decoder_->decode(std::move(*bytes), textScale_ / density), std::move(failed), waitedSeconds_},
         keepPixels_);
+    if (!keepPixels_) refillFromFile(*picture, path);
+    TexturePtr t = picture;
     pictures_[path] = t;
     keepRecent(path, t);
     return t;
@@ -247,7 +258,9 @@ TexturePtr SdlAssets::texture(const std::string& file) {
   TexturePtr t;
   if (s) {
     const Size units{static_cast<float>(s->w) / density, static_cast<float>(s->h) / density};
-    t = std::make_shared<SdlTexture>(file, units, s, false, keepPixels_);
+    auto picture = std::make_shared<SdlTexture>(file, units, s, false, keepPixels_);
+    if (!keepPixels_) refillFromFile(*picture, density == static_cast<float>(pictureScale_) ? path : pathOf(file));
+    t = picture;
   } else {
     warnOnce("picture:" + file,
              "picture " + file + " could not be loaded from " + folder_ + " (" + why + "); a checker stands in for it");
@@ -314,8 +327,7 @@ TexturePtr SdlAssets::renderText(const TextStyle& style, const std::string& utf8
     // The font renderer refuses empty text; it still has a line's height.
     s = SDL_CreateRGBSurfaceWithFormat(0, 1, TTF_FontHeight(f->font), 32, SDL_PIXELFORMAT_RGBA32);
     if (s) SDL_FillRect(s, nullptr, 0);
-    if (s)
-      return std::make_shared<SdlTexture>(name, Size{0, static_cast<float>(s->h) / textScale_}, s, false, keepPixels_);
+    if (s) return std::make_shared<SdlTexture>(name, Size{0, static_cast<float>(s->h) / textScale_}, s);
   } else if (!wraps && utf8.find('\n') == std::string::npos) {
     s = toRgba(TTF_RenderUTF8_Blended(f->font, utf8.c_str(), white));
   } else {
@@ -328,7 +340,9 @@ TexturePtr SdlAssets::renderText(const TextStyle& style, const std::string& utf8
     return placeholder(name);
   }
   const Size units{static_cast<float>(s->w) / textScale_, static_cast<float>(s->h) / textScale_};
-  return std::make_shared<SdlTexture>(name, units, s, false, keepPixels_);
+  // Text keeps its pixels whatever the pictures do: they are few, and a renderer made
+  // later (a lost GPU context given back) could not have them from any file.
+  return std::make_shared<SdlTexture>(name, units, s);
 }
 
 std::optional<std::string> SdlAssets::readFile(const std::string& file) {

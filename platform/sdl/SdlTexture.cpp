@@ -92,6 +92,7 @@ SDL_Texture* SdlTexture::textureFor(const std::shared_ptr<RendererHandle>& handl
     if (u.key == handle.get()) return u.texture;
   }
   awaitPixels();
+  if (!surface_ && !scaled_ && refill_) surface_ = refill_();
   SDL_Surface* source = surface_ ? surface_ : scaled_;
   if (!source) return nullptr;
   const auto began = std::chrono::steady_clock::now();

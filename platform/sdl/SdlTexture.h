@@ -4,7 +4,9 @@
 // pixels may still be on their way from a decoding thread: whatever needs them waits
 // for them then (a picture that fails to decode becomes a checker).
 // A renderer that goes away first takes its uploads with it; a texture that goes away
-// first frees its uploads from the renderers still alive. Frame-loop thread only.
+// first frees its uploads from the renderers still alive. A picture whose pixels were
+// freed after its upload can be given a way to make them again, for a renderer made
+// later (a browser's GPU context lost and given back). Frame-loop thread only.
 
 #include <SDL.h>
 
@@ -58,6 +60,9 @@ class SdlTexture : public Texture {
   // The upload of the pixels to the handle's renderer, made on first use; null if the
   // renderer refused it.
   SDL_Texture* textureFor(const std::shared_ptr<RendererHandle>& handle) const;
+  // How to make the pixels again (RGBA32, or null when they cannot be had) once they
+  // were freed and a new renderer asks for them.
+  void setRefill(std::function<SDL_Surface*()> refill) { refill_ = std::move(refill); }
 
  private:
   void awaitPixels() const;
@@ -71,6 +76,7 @@ class SdlTexture : public Texture {
   mutable SDL_Surface* surface_;
   mutable SDL_Surface* scaled_ = nullptr;  // see pixelsAtMost()
   bool keepPixels_;
+  std::function<SDL_Surface*()> refill_;
   mutable std::vector<Upload> uploads_;
 };
 

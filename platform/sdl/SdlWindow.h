@@ -17,7 +17,10 @@
 // In the browser the page owns the loop: run() hands the frames to the page's animation
 // frames and returns at once, so the window and the director must live on after it; a
 // hidden page is the background and showing it again the foreground, at the moment the
-// page says so (a hidden page gets no frames to notice it in).
+// page says so (a hidden page gets no frames to notice it in). A page whose GPU context
+// the browser takes away (short of memory, its GPU process restarted) is the background
+// too until the context is given back; the renderer is then made anew and every picture
+// uploaded again.
 
 #include <functional>
 
@@ -152,6 +155,7 @@ class SdlWindow {
   bool browserLoopSet_ = false;          // the page's frames call this window
   Director* browserDirector_ = nullptr;  // the director run() was given, in the browser
   double browserLastFrameMs_ = 0;
+  bool browserScreenLost_ = false;  // the page's GPU context is gone: nothing is drawn
   FrameCost frameCost_;
 };
 

@@ -280,6 +280,35 @@ TEST_F(SdlAssetsTest, BetweenFramesPicturesAreDecodedInTheTimeTheFramesLeave) {
   EXPECT_TRUE(diagnostics.warnings().empty());
 }
 
+// As in the page, where a picture's pixels go once its renderer has them: a renderer
+// made after the first one is gone (a lost GPU context given back) still gets every
+// picture, read again from its file, and the text, which keeps its own pixels.
+TEST_F(SdlAssetsTest, WithoutKeptPixelsARendererMadeLaterGetsEveryPictureAgain) {
+  writePicture("card.png", 3, 5, {10, 200, 30, 255});
+  writePicture("back.png", 4, 4, {200, 10, 30, 255});
+  assets.setKeepPixels(false);
+  const TexturePtr back = assets.texture("back.png");  // decoded at once
+  assets.decodeBetweenFrames();
+  const TexturePtr card = assets.texture("card.png");  // decoded when first drawn
+  const TexturePtr text = assets.renderText(TextStyle{"", 20}, "Ala");
+  for (int renderer = 0; renderer < 2; ++renderer) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    auto handle = std::make_shared<RendererHandle>();
+    handle->renderer = SDL_CreateSoftwareRenderer(target);
+    for (const auto& [picture, colour] : {std::pair{card, Color4B{10, 200, 30, 255}}, {back, {200, 10, 30, 255}}}) {
+      SDL_Texture* upload = dynamic_cast<const SdlTexture&>(*picture).textureFor(handle);
+      ASSERT_NE(upload, nullptr) << "renderer " << renderer;
+      SDL_RenderClear(handle->renderer);
+      SDL_RenderCopy(handle->renderer, upload, nullptr, nullptr);
+      EXPECT_EQ(pixelOf(target, 4, 4), colour) << "renderer " << renderer;
+    }
+    EXPECT_NE(dynamic_cast<const SdlTexture&>(*text).textureFor(handle), nullptr) << "renderer " << renderer;
+    SDL_DestroyRenderer(handle->renderer);
+    SDL_FreeSurface(target);
+  }
+  EXPECT_TRUE(diagnostics.warnings().empty());
+}
+
 // A backdrop shown at half its size is decoded row by row into its half-sized pixels:
 // they must be what scaling the whole picture gives, gradients and a sharp edge alike.
 TEST_F(SdlAssetsTest, ABigPictureShownSmallerComesAsTheWholePictureScaled) {
