@@ -49,11 +49,12 @@ ScreenBed::~ScreenBed() {
   HelperClass::getInstance().unbind();
 }
 
-bool ScreenBed::useRealAssets() {
+bool ScreenBed::useRealAssets(bool asWindow) {
   const char* folder = std::getenv("ZUKA_ASSET_DIR");
   if (!folder || !std::filesystem::is_directory(folder)) return false;
   real_ = std::make_unique<Real>(folder, h.diagnostics);
   real_->assets.setTextScale(frameScaleFor(h.director.frameSize()));
+  real_->assets.setKeepPixels(!asWindow);
   values.pictureScale = real_->assets.usePicturesFor(h.director.frameScale());
   real_->frames.addSheet("utils.plist");
   real_->frames.addSheet("main_anim_1-medium.plist");

@@ -35,8 +35,10 @@ class ScreenBed : public DirectorObserver {
 
   // Loads pictures, fonts and sheets from the built asset folder (ZUKA_ASSET_DIR)
   // instead of the size-only stand-ins, pictures from the set the launch would choose for
-  // the frame (values.pictureScale); returns false when there is no such folder.
-  bool useRealAssets();
+  // the frame (values.pictureScale); returns false when there is no such folder. With
+  // `asWindow` each picture keeps its pixels once, handed to the one renderer that draws
+  // it, as a window's do.
+  bool useRealAssets(bool asWindow = false);
 
   // Runs a new scene holding a screen of type L and returns the screen.
   template <class L>

@@ -24,7 +24,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, Diagnostics& diagnos
                       " pixels cannot be made; nothing will be drawn");
     return;
   }
-  target_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  target_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   SDL_Renderer* r = target_->surface ? SDL_CreateSoftwareRenderer(target_->surface) : nullptr;
   if (!r) {
     diagnostics_.warn(std::string("offscreen picture cannot be made: ") + SDL_GetError());

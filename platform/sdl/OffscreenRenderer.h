@@ -1,8 +1,9 @@
 #pragma once
 // Draws frames without a window, into pixels in memory, through the same drawing path
 // as the window; for the headless runner's snapshots and for tests. The same draw list
-// gives the same pixels, and the same PNG bytes, every time. Needs no display: it works
-// with SDL_VIDEODRIVER=dummy. Frame-loop thread only.
+// gives the same pixels, and the same PNG bytes, every time. Like a window's, its pixels
+// have no alpha: a screen is opaque, and so are its snapshots. Needs no display: it
+// works with SDL_VIDEODRIVER=dummy. Frame-loop thread only.
 
 #include <memory>
 #include <string>

@@ -188,7 +188,10 @@ SdlRenderer::Shape SdlRenderer::shapeOf(const DrawQuad& q, const ViewMapping& ma
   // Pictures bigger than a quarter of the screen are backdrops.
   const bool large = w * h > 0.25f * static_cast<float>(outputWidth_) * static_cast<float>(outputHeight_);
   if (const auto* own = dynamic_cast<const SdlTexture*>(q.texture)) {
-    if (drawsItself() && large && even && std::fabs(along.x * up.y - along.y * up.x) > 1) {
+    // A picture that keeps no pixels of its own has none left once another quad of it was
+    // uploaded (the rate-us panel's holder, a little smaller than the panel, is drawn
+    // first): it is drawn from that upload instead of being left out.
+    if (drawsItself() && large && even && std::fabs(along.x * up.y - along.y * up.x) > 1 && own->canGivePixels()) {
       s.kind = Shape::Direct;
       return s;
     }

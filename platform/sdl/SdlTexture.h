@@ -57,6 +57,9 @@ class SdlTexture : public Texture {
   // full-size pixels are freed then. Later calls get the same copy whatever they ask.
   // Null if there are no pixels.
   SDL_Surface* pixelsAtMost(int width, int height) const;
+  // True while pixelsAtMost() can give pixels: they are here or on their way. A picture
+  // that keeps no pixels has none left once a renderer holds its upload.
+  bool canGivePixels() const { return pending_.job || surface_ || scaled_; }
   // The upload of the pixels to the handle's renderer, made on first use; null if the
   // renderer refused it.
   SDL_Texture* textureFor(const std::shared_ptr<RendererHandle>& handle) const;

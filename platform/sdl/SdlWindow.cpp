@@ -196,6 +196,25 @@ void SdlWindow::setFullscreen(bool fullscreen) {
   }
 }
 
+std::vector<Color4B> SdlWindow::shownPixels(int& width) const {
+  width = 0;
+  if (!state_ || !state_->firstFrameShown) return {};
+  const Size out = state_->renderer->outputSize();
+  const int w = static_cast<int>(out.width), h = static_cast<int>(out.height);
+  std::vector<Uint32> argb(static_cast<std::size_t>(w) * h);
+  if (argb.empty() ||
+      SDL_RenderReadPixels(state_->renderer->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) != 0)
+    return {};
+  std::vector<Color4B> pixels(argb.size());
+  for (std::size_t i = 0; i < argb.size(); ++i) {
+    const Uint32 p = argb[i];
+    pixels[i] = {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p),
+                 static_cast<std::uint8_t>(p >> 24)};
+  }
+  width = w;
+  return pixels;
+}
+
 void SdlWindow::enterBackground(Director& director) {
   if (background_) return;
   State& s = *state_;

@@ -27,6 +27,7 @@
 union SDL_Event;
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Director.h"
 #include "platform/core/Services.h"
@@ -131,6 +132,9 @@ class SdlWindow {
   // before, with a window manager or without one.
   void setFullscreen(bool fullscreen);
   bool isInBackground() const { return background_; }
+  // The window's output as last shown, row by row from the top left (`width` pixels a
+  // row); empty before a frame was drawn. For tests.
+  std::vector<Color4B> shownPixels(int& width) const;
 
  private:
   struct State;

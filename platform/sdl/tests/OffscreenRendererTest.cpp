@@ -145,6 +145,9 @@ TEST_F(SdlOffscreenRendererTest, SnapshotsOfOneListAreTheSameBytes) {
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->w, 200);
   EXPECT_EQ(back->h, 200);
+  // The screen is opaque, and so is its picture: no alpha channel that blending could
+  // leave a level short of opaque.
+  EXPECT_EQ(back->format->Amask, 0u);
   SDL_FreeSurface(back);
 }
 
