@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "JobRunner.h"
 #include "Loudness.h"
@@ -56,14 +57,28 @@ Pcm speakPolish(const std::string& txt, const std::string& wav, const std::strin
   return readWav(wav);
 }
 
+// The English voice slowed down blurs its shortest words: "three" comes out as
+// "tree", "milk" as "nail", "two" loses its vowel. These keep the voice's own
+// pace; every longer name is slowed a little so that a small child can follow it.
+constexpr std::string_view kWordsAtOwnPace[] = {"one", "two", "three", "four", "six", "tree", "fish", "bee", "milk"};
+constexpr double kEnglishOwnPace = 1.0;
+constexpr double kEnglishSlowPace = 0.9;
+// Polish at about two thirds of espeak-ng's usual pace: slow enough to follow
+// every sound of the word, yet still one word and not syllables.
+constexpr double kPolishPace = 0.68;
+
+double englishPace(const std::string& text) {
+  for (std::string_view word : kWordsAtOwnPace)
+    if (text == word) return kEnglishOwnPace;
+  return kEnglishSlowPace;
+}
+
 }  // namespace
 
 Pcm speak(const std::string& text, bool polish, const std::string& work) {
   const std::string txt = work + ".txt", wav = work + ".raw.wav";
   writeText(txt, text);
-  // About two thirds of each voice's usual pace: slow enough for a small child
-  // to follow every sound of the word, yet still one word and not syllables.
-  double pace = polish ? 0.68 : 0.8;
+  double pace = polish ? kPolishPace : englishPace(text);
   for (int attempt = 0; attempt < 4; ++attempt) {
     const Pcm word = trimAndLevel(polish ? speakPolish(txt, wav, work, pace) : speakEnglish(txt, wav, pace));
     Pcm out;
