@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -20,6 +22,92 @@ std::uint32_t bigEndian32(const std::string& b, std::size_t at) {
 
 std::string sizeText(std::uintmax_t bytes) {
   return bytes >= (1u << 20) ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes >> 10) + " KiB";
+}
+
+// The CRC-32 every PNG chunk carries, over its type and data.
+std::uint32_t crc32(const char* data, std::size_t n) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < n; ++i) c = table[(c ^ static_cast<unsigned char>(data[i])) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+// The bytes of image data a PNG's header declares, before compression: each row of each
+// interlace pass with its filter byte. 0 for a colour type or depth no PNG has.
+std::uint64_t declaredImageBytes(std::uint32_t width, std::uint32_t height, unsigned depth, unsigned colourType,
+                                 bool interlaced) {
+  unsigned channels = 0;
+  switch (colourType) {
+    case 0: channels = 1; break;  // grey
+    case 2: channels = 3; break;  // RGB
+    case 3: channels = 1; break;  // palette
+    case 4: channels = 2; break;  // grey and alpha
+    case 6: channels = 4; break;  // RGBA
+    default: return 0;
+  }
+  if (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16) return 0;
+  const std::uint64_t bits = std::uint64_t{channels} * depth;
+  auto rows = [&](std::uint64_t w, std::uint64_t h) { return w == 0 || h == 0 ? 0 : h * ((w * bits + 7) / 8 + 1); };
+  if (!interlaced) return rows(width, height);
+  // The seven passes of Adam7: first column and row, and the steps between them.
+  static constexpr unsigned kPass[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                           {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+  std::uint64_t total = 0;
+  for (const auto& p : kPass)
+    total +=
+        rows((width + p[2] - 1 - p[0]) / p[2] * (width > p[0]), (height + p[3] - 1 - p[1]) / p[3] * (height > p[1]));
+  return total;
+}
+
+// Why the chunks of a PNG whose header is already checked cannot be decoded safely, or
+// "". A decoder meeting a chunk cut short or longer than the file can loop on it for
+// ever, and one inflating more data than the picture holds spends seconds on what is
+// thrown away; so every chunk must lie within the file with a right CRC, the critical
+// ones must be the four every decoder knows, the file must end in IEND, and the image
+// data may be no bigger than its declared pixels compressed at worst.
+std::string chunkProblem(const std::string& bytes) {
+  const unsigned depth = static_cast<unsigned char>(bytes[24]), colourType = static_cast<unsigned char>(bytes[25]);
+  const bool interlaced = bytes[28] != 0;
+  const std::uint64_t raw =
+      declaredImageBytes(bigEndian32(bytes, 16), bigEndian32(bytes, 20), depth, colourType, interlaced);
+  if (raw == 0) return "its header declares no colour type and depth a PNG has";
+  // Stored blocks cost 5 bytes in 65535 and zlib's wrapper 6; far more than that is
+  // not image data.
+  const std::uint64_t mostImageData = raw + raw / 64 + 1024;
+  std::uint64_t imageData = 0;
+  std::size_t at = 8;
+  bool first = true;
+  for (;;) {
+    if (bytes.size() - at < 12) return "it ends before its IEND chunk";
+    const std::uint32_t length = bigEndian32(bytes, at);
+    const std::string type = bytes.substr(at + 4, 4);
+    for (char c : type)
+      if (!std::isalpha(static_cast<unsigned char>(c))) return "it has a chunk with no PNG chunk name";
+    if (length > bytes.size() - at - 12)
+      return "its " + type + " chunk claims " + std::to_string(length) + " bytes, past the end of the file";
+    if (crc32(bytes.data() + at + 4, length + 4) != bigEndian32(bytes, at + 8 + length))
+      return "its " + type + " chunk is damaged (its CRC is wrong)";
+    if (first && (type != "IHDR" || length != 13)) return "its header chunk is damaged";
+    first = false;
+    // A capital first letter marks a chunk a decoder must understand.
+    const bool critical = std::isupper(static_cast<unsigned char>(type[0]));
+    if (critical && type != "IHDR" && type != "PLTE" && type != "IDAT" && type != "IEND")
+      return "it has a critical chunk " + type + " the game does not know";
+    if (type == "IDAT" && (imageData += length) > mostImageData)
+      return "its image data is more than its declared pixels can need";
+    at += 12 + std::size_t{length};
+    if (type == "IEND") break;
+  }
+  if (imageData == 0) return "it has no image data";
+  return {};
 }
 
 }  // namespace
@@ -97,7 +185,8 @@ std::string pictureProblem(const std::string& bytes) {
     return size + ", past the " + std::to_string(AssetLimits::kPictureSide) + " a side the game decodes";
   if (std::uint64_t{width} * height > AssetLimits::kPicturePixels)
     return size + ", more than the " + std::to_string(AssetLimits::kPicturePixels) + " the game decodes";
-  return {};
+  if (bytes.size() < 33) return "it ends before its IEND chunk";
+  return chunkProblem(bytes);
 }
 
 }  // namespace zuka

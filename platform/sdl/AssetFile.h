@@ -3,8 +3,8 @@
 // settings file. Every such file is read whole through readAssetFile, which refuses what
 // could hang or exhaust the game before anything decodes it: a path that is not a
 // regular file (a folder, a FIFO, a device such as /dev/urandom) is checked but never
-// read, a file past its kind's size is not read, and a picture must be a PNG whose header
-// declares a size within bounds. Any thread; it keeps no state.
+// read, a file past its kind's size is not read, and a picture must be a whole PNG whose
+// header declares a size within bounds. Any thread; it keeps no state.
 
 #include <cstdint>
 #include <optional>
@@ -33,8 +33,10 @@ struct AssetLimits {
 // when it cannot or may not be read.
 std::optional<std::string> readAssetFile(const std::string& path, AssetKind kind, std::string& why);
 
-// Why `bytes` may not be decoded as a picture ("" when it may): not a PNG, or a declared
-// size of 0, or past AssetLimits::kPictureSide or kPicturePixels.
+// Why `bytes` may not be decoded as a picture ("" when it may): not a PNG, a declared
+// size of 0 or past AssetLimits::kPictureSide or kPicturePixels, a chunk cut short or
+// longer than the file or with a wrong CRC, a critical chunk other than IHDR, PLTE, IDAT
+// and IEND, no IEND, or more image data than the declared pixels need.
 std::string pictureProblem(const std::string& bytes);
 
 }  // namespace zuka

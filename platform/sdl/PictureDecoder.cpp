@@ -1,14 +1,16 @@
 #include "platform/sdl/PictureDecoder.h"
 
-#include <SDL_image.h>
 #include <png.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include "platform/sdl/AssetFile.h"
 
 namespace zuka {
 
@@ -28,17 +30,6 @@ bool readPngSize(const std::string& bytes, int& width, int& height) {
   width = static_cast<int>(w);
   height = static_cast<int>(h);
   return true;
-}
-
-SDL_Surface* decodePicture(const std::string& bytes, std::string& why) {
-  SDL_Surface* s = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG");
-  if (s && s->format->format != SDL_PIXELFORMAT_RGBA32) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    s = converted;
-  }
-  if (!s) why = IMG_GetError();
-  return s;
 }
 
 SDL_Surface* asAlphaOfOneColour(SDL_Surface* argb, std::uint32_t rgb) {
@@ -115,11 +106,16 @@ SDL_Surface* scaledForScreen(SDL_Surface* s, float scale) {
 struct PngRead {
   const std::string* bytes = nullptr;
   std::size_t at = 0;
+  const std::atomic<bool>* stop = nullptr;
+  int warnings = 0;
   std::string error;
 };
 
 void readPngBytes(png_structp png, png_bytep out, png_size_t n) {
   auto* read = static_cast<PngRead*>(png_get_io_ptr(png));
+  if (read->stop && read->stop->load(std::memory_order_relaxed)) png_error(png, "stopped");
+  // Failing here, rather than handing back fewer bytes, is what keeps a damaged chunk
+  // from being read again and again.
   if (read->bytes->size() - read->at < n) png_error(png, "the file ends early");
   std::memcpy(out, read->bytes->data() + read->at, n);
   read->at += n;
@@ -130,37 +126,116 @@ void pngFailed(png_structp png, png_const_charp message) {
   png_longjmp(png, 1);
 }
 
-void pngWarned(png_structp, png_const_charp) {}
+// Warnings go nowhere (the file's one warning is the game's own, if it fails); a file
+// that draws more than a few is taken to be damaged, whatever libpng makes of it.
+void pngWarned(png_structp png, png_const_charp message) {
+  if (++static_cast<PngRead*>(png_get_error_ptr(png))->warnings > 16)
+    png_error(png, (std::string("the decoder keeps warning: ") + message).c_str());
+}
+
+// One libpng read of a picture file's bytes, and everything the jump back out of it may
+// meet, on the heap: each decoder sets its jump, then calls start().
+struct PngDecode {
+  PngRead read;
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  SDL_Surface* out = nullptr;
+  int width = 0, height = 0;
+
+  PngDecode(const std::string& bytes, const std::atomic<bool>* stop) {
+    read.bytes = &bytes;
+    read.stop = stop;
+    png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &read, &pngFailed, &pngWarned);
+    if (png) info = png_create_info_struct(png);
+  }
+  ~PngDecode() {
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    SDL_FreeSurface(out);
+  }
+  PngDecode(const PngDecode&) = delete;
+  PngDecode& operator=(const PngDecode&) = delete;
+
+  bool ready() const { return info != nullptr; }
+  bool stopped() const { return read.stop && read.stop->load(std::memory_order_relaxed); }
+
+  // Reads the header and asks for 8-bit RGBA rows, whatever the file holds.
+  void start() {
+    png_set_read_fn(png, &read, &readPngBytes);
+    png_set_user_limits(png, AssetLimits::kPictureSide, AssetLimits::kPictureSide);
+    // What libpng would call a small fault and pass over (more image data than the
+    // pixels need, a damaged side chunk) is a damaged file here.
+    png_set_benign_errors(png, 0);
+#ifdef PNG_HANDLE_AS_UNKNOWN_SUPPORTED
+    // Text, colour profiles and the like are passed over unread: nothing here shows them.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+#endif
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    width = static_cast<int>(png_get_image_width(png, info));
+    height = static_cast<int>(png_get_image_height(png, info));
+    if (png_get_rowbytes(png, info) != static_cast<std::size_t>(width) * 4) png_error(png, "not RGBA once read");
+  }
+
+  // The next row, or the jump out once the decoder is asked to stop.
+  void readRow(png_byte* row) {
+    if (stopped()) png_error(png, "stopped");
+    png_read_row(png, row, nullptr);
+  }
+
+  // The picture made, handed over.
+  SDL_Surface* take() {
+    SDL_Surface* s = out;
+    out = nullptr;
+    return s;
+  }
+};
+
+// A PNG decoded whole into RGBA32, row by row (so that a decoder asked to stop does).
+SDL_Surface* decodeWholePng(const std::string& bytes, const std::atomic<bool>* stop, std::string& why) {
+  auto work = std::make_unique<PngDecode>(bytes, stop);
+  PngDecode* const d = work.get();
+  if (!d->ready()) {
+    why = "no memory to decode it";
+    return nullptr;
+  }
+  if (setjmp(png_jmpbuf(d->png))) {
+    why = d->read.error;
+    return nullptr;
+  }
+  d->start();
+  d->out = SDL_CreateRGBSurfaceWithFormat(0, d->width, d->height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!d->out) png_error(d->png, "no memory for its pixels");
+  const int passes = png_set_interlace_handling(d->png);
+  for (int pass = 0; pass < passes; ++pass)
+    for (int y = 0; y < d->height; ++y) d->readRow(static_cast<png_byte*>(d->out->pixels) + y * d->out->pitch);
+  // Reading the last row has checked that no image data is left over.
+  return d->take();
+}
 
 // A big PNG decoded row by row straight into its screen-sized copy (bilinear, as
 // SDL_SoftStretchLinear scales), so that its whole-sized pixels are never held: for the
 // menu backdrop that is 6.6 MiB less at once at the default window's size. Null, with
 // `why`, for what it does not read (an interlaced file) or cannot; the caller then
 // decodes the whole picture.
-SDL_Surface* decodeShrunkPng(const std::string& bytes, float scale, bool alphaOfOneColour, std::string& why) {
+SDL_Surface* decodeShrunkPng(const std::string& bytes, float scale, bool alphaOfOneColour,
+                             const std::atomic<bool>* stop, std::string& why) {
   // Everything the jump back may meet lives here, on the heap, set before the jump is.
-  struct Work {
-    PngRead read;
-    png_structp png = nullptr;
-    png_infop info = nullptr;
-    SDL_Surface* out = nullptr;
+  struct Work : PngDecode {
+    using PngDecode::PngDecode;
     std::vector<png_byte> rows[2];
     std::vector<int> x0, x1, fx;
     // Whether every pixel that shows has one colour, and which (RGB as read).
     bool oneColour = true;
     std::uint32_t colour = 0;
     bool colourSeen = false;
-    ~Work() {
-      png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-      SDL_FreeSurface(out);
-    }
   };
-  auto work = std::make_unique<Work>();
+  auto work = std::make_unique<Work>(bytes, stop);
   Work* const w = work.get();
-  w->read.bytes = &bytes;
-  w->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &w->read, &pngFailed, &pngWarned);
-  if (w->png) w->info = png_create_info_struct(w->png);
-  if (!w->info) {
+  if (!w->ready()) {
     why = "no memory to decode it";
     return nullptr;
   }
@@ -168,17 +243,9 @@ SDL_Surface* decodeShrunkPng(const std::string& bytes, float scale, bool alphaOf
     why = w->read.error;
     return nullptr;
   }
-  png_set_read_fn(w->png, &w->read, &readPngBytes);
-  png_read_info(w->png, w->info);
+  w->start();
   if (png_get_interlace_type(w->png, w->info) != PNG_INTERLACE_NONE) png_error(w->png, "interlaced");
-  png_set_expand(w->png);
-  png_set_strip_16(w->png);
-  png_set_gray_to_rgb(w->png);
-  png_set_add_alpha(w->png, 0xff, PNG_FILLER_AFTER);
-  png_read_update_info(w->png, w->info);
-  const int sw = static_cast<int>(png_get_image_width(w->png, w->info));
-  const int sh = static_cast<int>(png_get_image_height(w->png, w->info));
-  if (png_get_rowbytes(w->png, w->info) != static_cast<std::size_t>(sw) * 4) png_error(w->png, "not RGBA once read");
+  const int sw = w->width, sh = w->height;
   const int dw = shrunk(sw, scale), dh = shrunk(sh, scale);
   w->out = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!w->out) png_error(w->png, "no memory for its screen-sized pixels");
@@ -199,7 +266,7 @@ SDL_Surface* decodeShrunkPng(const std::string& bytes, float scale, bool alphaOf
     around(y, sh, dh, y0, y1, fy);
     while (read <= y1) {
       png_byte* row = w->rows[read % 2].data();
-      png_read_row(w->png, row, nullptr);
+      w->readRow(row);
       if (w->oneColour) w->oneColour = rowOfOneColour(row, sw, w->colourSeen, w->colour);
       ++read;
     }
@@ -219,37 +286,46 @@ SDL_Surface* decodeShrunkPng(const std::string& bytes, float scale, bool alphaOf
     }
   }
   // The rest of the file (its end, or rows below the last one used) is not needed.
-  SDL_Surface* out = w->out;
-  w->out = nullptr;
+  SDL_Surface* out = w->take();
   return w->oneColour && alphaOfOneColour ? asAlphaOfOneColour(out, w->colour) : out;
 }
 
 }  // namespace
 
-void PictureDecoder::Job::run() {
+SDL_Surface* decodePicture(const std::string& bytes, std::string& why) { return decodeWholePng(bytes, nullptr, why); }
+
+void PictureDecoder::Job::run(const std::atomic<bool>* stop) {
   std::string failure;
   SDL_Surface* s = nullptr;
   int width = 0, height = 0;
   if (readPngSize(bytes, width, height) && isBigPictureShownSmaller(width, height, scale))
-    s = decodeShrunkPng(bytes, scale, alphaOfOneColour, failure);
-  if (!s) s = scaledForScreen(decodePicture(bytes, failure), scale);
-  std::string().swap(bytes);
+    s = decodeShrunkPng(bytes, scale, alphaOfOneColour, stop, failure);
+  if (!s && !(stop && stop->load())) s = scaledForScreen(decodeWholePng(bytes, stop, failure), scale);
   const std::lock_guard<std::mutex> lock(mutex);
-  surface = s;
-  why = std::move(failure);
-  state = State::Done;
+  if (!s && stop && stop->load()) {
+    // Given back whole, for whoever needs it after the decoder has gone.
+    state = State::Queued;
+  } else {
+    std::string().swap(bytes);
+    surface = s;
+    why = std::move(failure);
+    state = State::Done;
+  }
   finished.notify_all();
 }
 
 SDL_Surface* PictureDecoder::Job::take(std::string& failure) {
   std::unique_lock<std::mutex> lock(mutex);
-  if (state == State::Queued) {
-    state = State::Running;
-    lock.unlock();
-    run();
-    lock.lock();
+  while (state != State::Done) {
+    if (state == State::Queued) {
+      state = State::Running;
+      lock.unlock();
+      run(nullptr);
+      lock.lock();
+    } else {
+      finished.wait(lock);
+    }
   }
-  finished.wait(lock, [this] { return state == State::Done; });
   SDL_Surface* s = surface;
   surface = nullptr;
   failure = s ? std::string() : (why.empty() ? std::string("taken") : why);
@@ -272,6 +348,8 @@ PictureDecoder::~PictureDecoder() {
     const std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
   }
+  // A decode under way ends at its next row or read, whatever the picture.
+  stop_.store(true);
   wake_.notify_all();
   for (SDL_Thread* t : threads_) SDL_WaitThread(t, nullptr);
 }
@@ -313,7 +391,7 @@ void PictureDecoder::work() {
       if (job->state != Job::State::Queued) continue;  // taken over meanwhile
       job->state = Job::State::Running;
     }
-    job->run();
+    job->run(&stop_);
   }
 }
 
@@ -338,7 +416,7 @@ bool PictureDecoder::runQueued(double seconds, bool atLeastOne) {
       job->state = Job::State::Running;
     }
     const Clock::time_point start = Clock::now();
-    job->run();
+    job->run(nullptr);
     if (job->pixels > 0) {
       const double took = std::chrono::duration<double>(Clock::now() - start).count();
       // The next estimate leans on the latest jobs: a page's pictures differ in kind.

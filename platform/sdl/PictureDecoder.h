@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -22,8 +23,9 @@ namespace zuka {
 // A PNG file's pixel size from its header, or false when `bytes` is no PNG.
 bool readPngSize(const std::string& bytes, int& width, int& height);
 
-// Decodes a picture file's `bytes` (already through readAssetFile's checks) into an
-// RGBA32 surface, or null with `why` set.
+// Decodes a picture file's `bytes` (already through readAssetFile's checks, which the
+// decoder relies on to end) into an RGBA32 surface, or null with `why` set. Its reads
+// fail at the file's end, and libpng's warnings are not printed.
 SDL_Surface* decodePicture(const std::string& bytes, std::string& why);
 
 // Whether every pixel of an RGBA32 picture that shows (alpha above 0) is of one colour,
@@ -63,7 +65,9 @@ class PictureDecoder {
     enum class State { Queued, Running, Done } state = State::Queued;
     SDL_Surface* surface = nullptr;
     std::string why;
-    void run();  // Queued -> Done on the calling thread; the caller has set Running
+    // Running -> Done on the calling thread; the caller has set Running. Once `stop` is
+    // set (null: never) it ends early and goes back to Queued, its bytes kept.
+    void run(const std::atomic<bool>* stop);
   };
 
   // `alphaOfOneColour`: a big picture of one colour comes as its alpha, for a renderer
@@ -94,6 +98,7 @@ class PictureDecoder {
   const bool alphaOfOneColour_;
   double secondsPerPixel_ = 20e-9;  // as runQueued saw jobs go (a guess at first); its caller only
   bool stopping_ = false;
+  std::atomic<bool> stop_{false};  // set as the decoder goes: running decodes end early
   // SDL's threads, not the standard library's: SDL frees what it keeps for each of its
   // threads (the text of its last error) when one ends.
   std::vector<SDL_Thread*> threads_;

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +15,7 @@
 #include "platform/core/TouchFeed.h"
 #include "platform/sdl/AssetFile.h"
 #include "platform/sdl/DamageTracker.h"
+#include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindowState.h"
 #include "platform/sdl/ViewMapping.h"
@@ -132,19 +132,15 @@ SdlWindow::SdlWindow(WindowOptions options, Diagnostics& diagnostics)
   state->canvasKeepsPixels = platformKeepsScreenPixels();
   state->windowOpenAt = msSinceLaunch();
   if (!options_.iconFile.empty()) {
-    // Read through the same checks as every picture of the game.
+    // Read and decoded through the same checks as every picture of the game.
     std::string why;
     const std::optional<std::string> bytes = readAssetFile(options_.iconFile, AssetKind::Picture, why);
-    if (bytes && why.empty()) why = pictureProblem(*bytes);
-    SDL_Surface* icon = bytes && why.empty()
-                            ? IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)
-                            : nullptr;
+    SDL_Surface* icon = bytes ? decodePicture(*bytes, why) : nullptr;
     if (icon) {
       SDL_SetWindowIcon(state->window, icon);
       SDL_FreeSurface(icon);
     } else {
-      diagnostics_.warn("the window's icon " + options_.iconFile + " cannot be read (" +
-                        (why.empty() ? std::string(IMG_GetError()) : why) + ")");
+      diagnostics_.warn("the window's icon " + options_.iconFile + " cannot be read (" + why + ")");
     }
   }
   state_ = std::move(state);

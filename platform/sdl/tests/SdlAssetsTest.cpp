@@ -11,6 +11,7 @@
 
 #include "platform/sdl/SdlAssets.h"
 #include "platform/sdl/SdlTexture.h"
+#include "platform/sdl/tests/PngFile.h"
 #include "platform/sdl/tests/TempFolder.h"
 #include "platform/testing/Recorders.h"
 
@@ -208,6 +209,62 @@ TEST_F(SdlAssetsTest, PicturesPastTheLimitOrNotRegularFilesAreRefusedUnread) {
   }
 }
 
+// A damaged chunk once made the decoder loop for ever. Whatever the damage, and whether
+// it is found before decoding or during it, on a decoding thread or not, the picture is
+// the stand-in with one warning saying what was wrong.
+TEST_F(SdlAssetsTest, ADamagedPngIsACheckerWithOneWarning) {
+  using namespace png;
+  const std::string head = kSignature + header(16, 16);
+  const std::string text = chunk("tEXt", std::string("Comment\0made by hand", 20));
+  const std::string data = chunk("IDAT", deflated(rows(16, 16)));
+  const std::string end = chunk("IEND", "");
+  std::string longer = text;
+  longer[3] = static_cast<char>(longer[3] + 8);  // its length, 8 more than it has
+  std::string badCrc = data;
+  badCrc.back() = static_cast<char>(badCrc.back() ^ 1);
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* why;
+  } cases[] = {
+      {"sound.png", head + text + data + end, nullptr},
+      {"cut.png", (head + text).substr(0, head.size() + 16), "tEXt chunk claims 20 bytes, past the end"},
+      {"longer.png", head + longer + data + end, "tEXt chunk is damaged (its CRC is wrong)"},
+      {"huge.png", head + big32(0x7fffffff) + "tEXt" + std::string(64, 'x') + data + end,
+       "tEXt chunk claims 2147483647 bytes"},
+      {"crc.png", head + badCrc + end, "IDAT chunk is damaged (its CRC is wrong)"},
+      {"no-end.png", head + data, "ends before its IEND chunk"},
+      {"unknown.png", head + chunk("ZZZZ", "?") + data + end, "critical chunk ZZZZ"},
+      {"no-data.png", head + end, "no image data"},
+      // 16 MiB more than 16 x 16 pixels hold, in 16 KiB: found before decoding.
+      {"bomb.png", head + chunk("IDAT", deflated(rows(16, 16, 16 << 20))) + end,
+       "more than its declared pixels can need"},
+      // 64 KiB more, in a few bytes more than the pixels: found once they are read.
+      {"over.png", head + chunk("IDAT", deflated(rows(16, 16, 64 << 10))) + end, "Too much image data"},
+      {"garbled.png", head + chunk("IDAT", "no compressed stream") + end, "incorrect header check"},
+  };
+  for (const auto& c : cases) folder.write(c.name, c.bytes);
+  for (const int threads : {0, 2}) {
+    SdlAssets fresh(folder.path(), diagnostics);
+    fresh.decodeOnThreads(threads);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (threads ? " on threads" : ""));
+      diagnostics.clear();
+      const TexturePtr t = fresh.texture(c.name);
+      ASSERT_NE(surfaceOf(t), nullptr);
+      if (!c.why) {
+        EXPECT_FALSE(t->isPlaceholder());
+        EXPECT_TRUE(diagnostics.warnings().empty());
+        continue;
+      }
+      EXPECT_TRUE(t->isPlaceholder());
+      ASSERT_EQ(diagnostics.warnings().size(), 1u);
+      EXPECT_NE(diagnostics.warnings()[0].find(c.name), std::string::npos) << diagnostics.warnings()[0];
+      EXPECT_NE(diagnostics.warnings()[0].find(c.why), std::string::npos) << diagnostics.warnings()[0];
+    }
+  }
+}
+
 TEST_F(SdlAssetsTest, FontsAndSheetsThatAreNoRegularFilesAreRefusedUnread) {
   ::mkfifo(folder.file("fifo.ttf").c_str(), 0600);
   ::mkfifo(folder.file("fifo.plist").c_str(), 0600);
@@ -227,9 +284,8 @@ TEST_F(SdlAssetsTest, FontsAndSheetsThatAreNoRegularFilesAreRefusedUnread) {
 TEST_F(SdlAssetsTest, OnDecodingThreadsTheSizeComesAtOnceAndThePixelsWhenNeeded) {
   writePicture("card.png", 3, 5, {10, 200, 30, 255});
   writePicture("ahead.png", 2, 2, {10, 200, 30, 255});
-  std::string bytes = folder.read("card.png");
-  bytes.resize(40);  // the header and a little: the pixels are lost
-  folder.write("cut.png", bytes);
+  // Whole and sound chunks, but image data that is no compressed stream.
+  folder.write("cut.png", png::kSignature + png::header(3, 5) + png::chunk("IDAT", "lost") + png::chunk("IEND", ""));
   assets.decodeOnThreads(2);
 
   const TexturePtr card = assets.texture("card.png");
