@@ -21,6 +21,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWebOpener.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/TerminationWatch.h"
 
 namespace zuka {
 
@@ -46,6 +47,9 @@ int runWindow(const Options& options, const std::string& assetFolder) {
   // by 2 MiB in a 90 s demo).
   mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
 #endif
+  // First, so that it outlives everything below: SIGTERM ends the game even while a
+  // decoder or a write keeps the loop or its end from coming back.
+  TerminationWatch signals;
   StderrDiagnostics diagnostics;
   const bool named = !options.config.empty();
   ConfigResult loaded = loadConfig(named ? options.config : defaultConfigPath(), named);
