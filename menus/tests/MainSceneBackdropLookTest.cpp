@@ -2,7 +2,9 @@
 // the picture SDL draws where SDL draws it right (upright; turned, SDL's software
 // triangles map half of so big a picture wrongly); and held while it has turned too
 // little to be seen, every frame of a whole turn-and-a-bit stays within a small
-// difference of the same frame drawn whole.
+// difference of the same frame drawn whole, on the default window's frame and on the
+// frames of a 4K screen in full screen and of a dense phone, whose backdrops are held as
+// long, in design units, and so lag as far behind.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,7 +17,6 @@
 namespace zuka {
 namespace {
 
-constexpr Size kFrame{405, 720};
 constexpr int kFar = 24;  // about what the swirl's rays stand out by
 
 struct Difference {
@@ -41,20 +42,20 @@ Difference compare(const OffscreenRenderer& a, const OffscreenRenderer& b) {
   return {static_cast<double>(total) / (3.0 * n), static_cast<double>(far) / n};
 }
 
-struct MainSceneBackdropLookTest : ::testing::Test {
+struct MainSceneBackdropLookTest : ::testing::TestWithParam<Size> {
   void SetUp() override {
     if (!bed.useRealAssets()) GTEST_SKIP() << "no built assets in ZUKA_ASSET_DIR";
     bed.values.enterAnimationShowed = true;
     bed.open<MainScene>();
     itself.setDrawsBigPicturesItself(true);
   }
-  testing::ScreenBed bed{kFrame};
-  const int w = static_cast<int>(kFrame.width), h = static_cast<int>(kFrame.height);
+  testing::ScreenBed bed{GetParam()};
+  const int w = static_cast<int>(GetParam().width), h = static_cast<int>(GetParam().height);
   OffscreenRenderer sdl{w, h, bed.h.diagnostics}, itself{w, h, bed.h.diagnostics};
   DrawList list;
 };
 
-TEST_F(MainSceneBackdropLookTest, DrawnByTheRendererItselfItIsThePictureSdlDraws) {
+TEST_P(MainSceneBackdropLookTest, DrawnByTheRendererItselfItIsThePictureSdlDraws) {
   bed.h.director.buildDrawList(list);  // not turned yet
   sdl.render(list, bed.h.director);
   itself.render(list, bed.h.director);
@@ -63,13 +64,14 @@ TEST_F(MainSceneBackdropLookTest, DrawnByTheRendererItselfItIsThePictureSdlDraws
   EXPECT_LT(d.farShare, 0.001);
 }
 
-TEST_F(MainSceneBackdropLookTest, HeldWhileItTurnsTooLittleToBeSeenEachFrameStaysClose) {
+TEST_P(MainSceneBackdropLookTest, HeldWhileItTurnsTooLittleToBeSeenEachFrameStaysClose) {
   OffscreenRenderer whole{w, h, bed.h.diagnostics};
   whole.setDrawsBigPicturesItself(true);
   DamageTracker damage;
   const ViewMapping mapping = ViewMapping::of(bed.h.director);
   Difference worst;
-  int drawn = 0;
+  int drawn = 0, turned = 0;
+  Vec2 drawnAt;                    // a corner of the turning backdrop, where it was last drawn
   constexpr int kFrames = 4 * 60;  // 4 s: 36 degrees, past the swirl's repeat of 30
   for (int f = 0; f < kFrames; ++f) {
     bed.h.stepFrames(1);
@@ -80,6 +82,13 @@ TEST_F(MainSceneBackdropLookTest, HeldWhileItTurnsTooLittleToBeSeenEachFrameStay
       itself.render(list, mapping);
       ++drawn;
     }
+    for (const DrawQuad& q : list.quads) {
+      if (!q.texture || q.texture->name() != "tlo_menu_b_krecone.png" || q.v[0].position.x == q.v[1].position.x ||
+          q.v[0].position.y == q.v[1].position.y)
+        continue;  // not the turned copy
+      turned += q.v[0].position != drawnAt;
+      drawnAt = q.v[0].position;
+    }
     const Difference d = compare(whole, itself);
     worst = {std::max(worst.mean, d.mean), std::max(worst.farShare, d.farShare)};
   }
@@ -88,12 +97,21 @@ TEST_F(MainSceneBackdropLookTest, HeldWhileItTurnsTooLittleToBeSeenEachFrameStay
   // differ by more, on a few pixels.
   EXPECT_LT(worst.mean, 1.0);
   EXPECT_LT(worst.farShare, 0.01);
-  EXPECT_LE(drawn, kFrames / 2) << "not every frame is drawn";
+  // Held as long in design units at every density: 15-20 redraws a second (the more, the
+  // further the frame's corners lie from the turning centre).
+  EXPECT_LE(turned, kFrames * 2 / 5) << "the backdrop is not redrawn in every frame";
   std::printf(
       "worst mean difference %.3f levels; at most %.3f %% of the pixels differ by more than %d levels; %d of "
-      "%d frames drawn\n",
-      worst.mean, 100 * worst.farShare, kFar, drawn, kFrames);
+      "%d frames drawn, %d with the backdrop turned\n",
+      worst.mean, 100 * worst.farShare, kFar, drawn, kFrames, turned);
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, MainSceneBackdropLookTest,
+                         ::testing::Values(Size{405, 720}, Size{1215, 2160}, Size{1440, 3200}),
+                         [](const auto& frameOf) {
+                           return std::to_string(static_cast<int>(frameOf.param.width)) + "x" +
+                                  std::to_string(static_cast<int>(frameOf.param.height));
+                         });
 
 }  // namespace
 }  // namespace zuka

@@ -79,7 +79,7 @@ void subtract(const PixelRect r, const PixelRect& hole, std::vector<PixelRect>& 
 }  // namespace
 
 void DamageTracker::addBelowCovers(const PixelRect& r, std::size_t index) {
-  pieces_.assign(1, r.clippedTo(width_, height_));
+  pieces_.assign(1, r.intersected(area_));
   for (const Cover& c : covers_) {
     if (c.index <= index) continue;
     const std::size_t n = pieces_.size();
@@ -95,10 +95,10 @@ bool DamageTracker::hold(const DrawQuad& was, DrawQuad& now, const ViewMapping& 
   if (std::fabs(det) < 1e-6f) return false;
   // How far the picture's content moved at the corners of what can be seen of it: the
   // move is affine, so no visible point moved further.
-  PixelRect seen = bounds(was, mapping).united(bounds(now, mapping)).clippedTo(width_, height_);
+  PixelRect seen = bounds(was, mapping).united(bounds(now, mapping)).intersected(area_);
   if (seen.empty()) return false;
-  const bool large = static_cast<double>(seen.w) * seen.h > kLargeShare * width_ * height_;
-  const float limit = large ? kLargeHoldPixels : kHoldPixels;
+  const bool large = static_cast<double>(seen.w) * seen.h > kLargeShare * area_.w * area_.h;
+  const float limit = large ? kLargeHoldUnits * mapping.scale : kHoldPixels;
   const float xs[2] = {static_cast<float>(seen.x), static_cast<float>(seen.x + seen.w)};
   const float ys[2] = {static_cast<float>(seen.y), static_cast<float>(seen.y + seen.h)};
   for (const float x : xs) {
@@ -127,14 +127,20 @@ PixelRect DamageTracker::bounds(const DrawQuad& quad, const ViewMapping& mapping
   return {left, top, right - left, bottom - top};
 }
 
+void DamageTracker::setFrameArea(const PixelRect& area) {
+  if (area == frameArea_) return;
+  frameArea_ = area;
+  valid_ = false;
+}
+
 void DamageTracker::reportFull() {
   full_ = true;
-  rects_.assign(1, PixelRect{0, 0, width_, height_});
+  rects_.assign(1, area_);
 }
 
 void DamageTracker::add(PixelRect r) {
-  // Clipped to the picture: what lies outside is never drawn.
-  r = r.clippedTo(width_, height_);
+  // Clipped to the frame: what lies outside is never drawn.
+  r = r.intersected(area_);
   if (r.empty()) return;
   // Overlapping rectangles become one, so no pixel is drawn twice in a frame.
   for (bool merged = true; merged;) {
@@ -167,6 +173,7 @@ const std::vector<PixelRect>& DamageTracker::update(DrawList& list, const ViewMa
                         list.visibleSize == previous_.visibleSize;
   width_ = width;
   height_ = height;
+  area_ = frameArea_.empty() ? PixelRect{0, 0, width, height} : frameArea_.clippedTo(width, height);
   mapping_ = mapping;
   if (!sameView) {
     reportFull();
@@ -215,12 +222,12 @@ const std::vector<PixelRect>& DamageTracker::update(DrawList& list, const ViewMa
     }
     double area = 0;
     for (const PixelRect& r : rects_) area += static_cast<double>(r.w) * r.h;
-    if (rects_.size() > kMaxRects || area > kFullShare * width * height) reportFull();
+    if (rects_.size() > kMaxRects || area > kFullShare * area_.w * area_.h) reportFull();
     // A held picture whose place, where it was drawn and where it is, is redrawn anyway is
     // drawn where it is: that costs nothing, and puts off the frame its lag would ask for.
     for (const Held& h : held_) {
       const PixelRect both =
-          bounds(list.quads[h.index], mapping).united(bounds(h.whereItIs, mapping)).clippedTo(width, height);
+          bounds(list.quads[h.index], mapping).united(bounds(h.whereItIs, mapping)).intersected(area_);
       const bool redrawn =
           full_ || std::any_of(rects_.begin(), rects_.end(), [&](const PixelRect& r) { return r.contains(both); });
       if (redrawn) list.quads[h.index] = h.whereItIs;

@@ -15,13 +15,16 @@
 // where it was drawn: the list is given its old corners, so that it is neither damage
 // nor drawn at another place inside a neighbour's damage. Small things are held below a
 // pixel (copies land on whole pixels: a slow one's next step is shown a moment late); a
-// picture that covers much of the screen (a slowly turning backdrop) below
-// kLargeHoldPixels at its most moved visible point, since redrawing it means redrawing
-// nearly everything. A held quad whose whole place (where it was drawn and where it is)
-// the frame's rectangles redraw anyway is drawn where it is after all (the menu's pulsing
-// play button inside its turning backdrop's redraw), which puts off the frame of its own
-// it would have asked for; and one that has come to rest is drawn where it rests, so
-// nothing is left off its place.
+// picture that covers much of the frame (a slowly turning backdrop) below kLargeHoldUnits
+// of the design at its most moved visible point, since redrawing it means redrawing
+// nearly everything: counted in design units, so that a denser screen redraws it no
+// more often, though each redraw has more pixels.
+//
+// Damage is kept inside the frame: where the frame leaves bars beside it, what a picture
+// spills into them is never drawn, so it is no damage either. A held quad whose whole place (where it was drawn and
+// where it is) the frame's rectangles redraw anyway is drawn where it is after all (the menu's pulsing play button
+// inside its turning backdrop's redraw), which puts off the frame of its own it would have asked for; and one that has
+// come to rest is drawn where it rests, so nothing is left off its place.
 
 #include <algorithm>
 #include <cstdint>
@@ -45,6 +48,12 @@ struct PixelRect {
     const int x1 = std::max(x + w, o.x + o.w), y1 = std::max(y + h, o.y + o.h);
     return {x0, y0, x1 - x0, y1 - y0};
   }
+  // The part inside `o` (empty when none is).
+  PixelRect intersected(const PixelRect& o) const {
+    const int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    const int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  }
   // The part inside a `width` x `height` picture (empty when none is).
   PixelRect clippedTo(int width, int height) const {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
@@ -60,20 +69,24 @@ class DamageTracker {
   // picture is redrawn: past that point clipping costs more than it saves.
   static constexpr std::size_t kMaxRects = 12;
   static constexpr double kFullShare = 0.6;
-  // How far a held quad's picture may lag behind; a quad is large past kLargeShare of the
-  // picture.
+  // How far a held quad's picture may lag behind, in pixels, or for a large one (past
+  // kLargeShare of the frame) in design units: about 4 pixels in the default window.
   static constexpr float kHoldPixels = 1.0f;
-  static constexpr float kLargeHoldPixels = 4.0f;
+  static constexpr float kLargeHoldUnits = 6.0f;
   static constexpr double kLargeShare = 0.25;
 
   // Compares `list`, drawn through `mapping` into a `width` x `height` picture, with the
-  // list given last time, remembers it, and returns the rectangles to redraw: empty when
-  // nothing visible changed, the whole picture after invalidate() or the first time.
+  // list given last time, remembers it, and returns the rectangles to redraw, inside the
+  // frame's area: empty when nothing visible changed, the whole area after invalidate()
+  // or the first time.
   // Held quads get their drawn corners back in `list` (see above).
   const std::vector<PixelRect>& update(DrawList& list, const ViewMapping& mapping, int width, int height);
   // The next update reports the whole picture (the picture was lost or resized).
   void invalidate() { valid_ = false; }
-  // True when the last update asked for the whole picture.
+  // The part of the picture the frame is drawn in; the rest is not this tracker's. Empty
+  // (the default) for the whole picture. A new one makes the next update report all of it.
+  void setFrameArea(const PixelRect& area);
+  // True when the last update asked for the whole frame.
   bool isFull() const { return full_; }
   // A quad's pixels as `mapping` places them, padded; not clipped to the picture.
   static PixelRect bounds(const DrawQuad& quad, const ViewMapping& mapping);
@@ -108,6 +121,8 @@ class DamageTracker {
   std::vector<std::uint64_t> serials_;
   ViewMapping mapping_;
   int width_ = 0, height_ = 0;
+  PixelRect frameArea_;  // as given
+  PixelRect area_;       // of the last update: the frame, clipped to the picture
   bool valid_ = false;
   bool full_ = false;
   std::vector<PixelRect> rects_;

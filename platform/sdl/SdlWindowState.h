@@ -35,17 +35,23 @@ inline double msSinceLaunch() {
   return static_cast<double>(now - std::atoll(launched)) / 1e6;
 }
 
-// The window's pixels beside a frame that does not fill it: left and right of it, or
-// above and below. Empty where the frame reaches the edge.
-inline std::array<PixelRect, 2> barsBeside(Size frame, Size output) {
+// The window's pixels that show the frame, fitted and centred.
+inline PixelRect frameWithin(Size frame, Size output) {
   const FrameFit fit = FrameFit::of(frame, output);
-  const int w = static_cast<int>(output.width), h = static_cast<int>(output.height);
   const int x0 = static_cast<int>(std::lround(fit.offset.x));
   const int x1 = static_cast<int>(std::lround(fit.offset.x + frame.width * fit.scale));
   const int y0 = static_cast<int>(std::lround(fit.offset.y));
   const int y1 = static_cast<int>(std::lround(fit.offset.y + frame.height * fit.scale));
-  if (x0 > 0 || x1 < w) return {PixelRect{0, 0, x0, h}, PixelRect{x1, 0, w - x1, h}};
-  return {PixelRect{0, 0, w, y0}, PixelRect{0, y1, w, h - y1}};
+  return PixelRect{x0, y0, x1 - x0, y1 - y0}.clippedTo(static_cast<int>(output.width), static_cast<int>(output.height));
+}
+
+// The window's pixels beside a frame that does not fill it: left and right of it, or
+// above and below. Empty where the frame reaches the edge.
+inline std::array<PixelRect, 2> barsBeside(Size frame, Size output) {
+  const PixelRect f = frameWithin(frame, output);
+  const int w = static_cast<int>(output.width), h = static_cast<int>(output.height);
+  if (f.x > 0 || f.x + f.w < w) return {PixelRect{0, 0, f.x, h}, PixelRect{f.x + f.w, 0, w - f.x - f.w, h}};
+  return {PixelRect{0, 0, w, f.y}, PixelRect{0, f.y + f.h, w, h - f.y - f.h}};
 }
 
 // The renderer this platform can give for `choice`; each loop's file says.
@@ -160,27 +166,33 @@ struct SdlWindow::State {
     const bool keepsPixels = software || canvasKeepsPixels || target;
     if (!keepsPixels) damage.invalidate();
     const ViewMapping mapping = ViewMapping::of(director).fittedTo(director.frameSize(), out);
+    // Nothing is drawn into the bars beside the frame but their plain colour, whole, with
+    // each whole redraw.
+    damage.setFrameArea(frameWithin(director.frameSize(), out));
     rects = damage.update(list, mapping, w, h);
     if (rects.empty()) return false;
+    const std::vector<PixelRect>* barsIn = damage.isFull() ? nullptr : &rects;
     if (software) {
       renderer->setDirectTarget(SDL_GetWindowSurface(window));
       renderer->drawRects(list, mapping, rects);
-      paintBars(director, &rects);
+      paintBars(director, barsIn);
       // Only the changed rectangles go to the screen, not the whole surface.
       SDL_RenderFlush(r);
       std::vector<SDL_Rect> shown;
       shown.reserve(rects.size());
       for (const PixelRect& p : rects) shown.push_back({p.x, p.y, p.w, p.h});
-      if (SDL_UpdateWindowSurfaceRects(window, shown.data(), static_cast<int>(shown.size())) != 0) SDL_RenderPresent(r);
+      const int updated = barsIn ? SDL_UpdateWindowSurfaceRects(window, shown.data(), static_cast<int>(shown.size()))
+                                 : SDL_UpdateWindowSurface(window);
+      if (updated != 0) SDL_RenderPresent(r);
       return true;
     }
     if (canvasKeepsPixels) {
       renderer->drawRects(list, mapping, rects);
-      paintBars(director, &rects);
+      paintBars(director, barsIn);
     } else if (target) {
       SDL_SetRenderTarget(r, target);
       renderer->drawRects(list, mapping, rects);
-      paintBars(director, &rects);
+      paintBars(director, barsIn);
       SDL_SetRenderTarget(r, nullptr);
       SDL_RenderCopy(r, target, nullptr, nullptr);
     } else {

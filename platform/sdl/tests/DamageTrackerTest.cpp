@@ -191,18 +191,23 @@ TEST_F(DamageTrackerTest, APictureThatMovedTooLittleToBeSeenIsHeldWhereItWasDraw
     const char* what;
     Size size;
     double angle;  // each step
-    float dx;      // world units each step (2 pixels each)
+    float dx;      // design units each step
     int drawnEvery;
+    float scale = 2;  // pixels a unit, of a picture 100 units square
   };
   const std::vector<Case> cases = {
       {"small, moving 0.25 px a step", {10, 10}, 0, 0.125f, 4},
       {"small, moving 1 px a step", {10, 10}, 0, 0.5f, 1},
-      // The picture's corners, the most moved visible points, lie 141 px from its centre:
-      // 0.5 degrees moves them 1.2 px: held three steps, under kLargeHoldPixels.
-      {"backdrop, turning 0.5 degrees a step", {400, 400}, 0.5, 0, 4},
+      // The picture's corners, the most moved visible points, lie 70.7 units from its
+      // centre: 1.5 degrees moves them 1.85 units: held three steps, under kLargeHoldUnits,
+      // whatever the screen's density.
+      {"backdrop, turning 1.5 degrees a step", {400, 400}, 1.5, 0, 4},
+      {"backdrop, turning 1.5 degrees a step, three times as dense", {400, 400}, 1.5, 0, 4, 6},
   };
   for (const Case& c : cases) {
     DamageTracker damage;
+    const ViewMapping mapping{{0, 100 * c.scale}, c.scale};
+    const int side = static_cast<int>(100 * c.scale);
     std::vector<int> drawn;
     DrawList first;
     for (int step = 0; step <= 12; ++step) {
@@ -210,7 +215,7 @@ TEST_F(DamageTrackerTest, APictureThatMovedTooLittleToBeSeenIsHeldWhereItWasDraw
       list.quads = {placed({50 + c.dx * static_cast<float>(step), 50}, c.size, static_cast<float>(c.angle * step),
                            {255, 255, 255, 255}, card.get())};
       if (step == 0) first = list;
-      if (!damage.update(list, kMapping, kSide, kSide).empty()) drawn.push_back(step);
+      if (!damage.update(list, mapping, side, side).empty()) drawn.push_back(step);
       if (step == 1 && c.drawnEvery > 1) {
         EXPECT_EQ(list.quads[0].v[2].position, first.quads[0].v[2].position) << c.what << ": held where drawn";
       }
@@ -218,6 +223,27 @@ TEST_F(DamageTrackerTest, APictureThatMovedTooLittleToBeSeenIsHeldWhereItWasDraw
     ASSERT_GE(drawn.size(), 2u) << c.what;
     for (std::size_t i = 1; i < drawn.size(); ++i) EXPECT_EQ(drawn[i] - drawn[i - 1], c.drawnEvery) << c.what;
   }
+}
+
+// A frame narrower than the picture, with bars beside it: a picture that reaches into
+// the bars is damage only inside the frame, and a whole redraw is the frame.
+TEST_F(DamageTrackerTest, DamageStaysInsideTheFrame) {
+  const PixelRect area{50, 0, 100, kSide};
+  DamageTracker damage;
+  damage.setFrameArea(area);
+  DrawList list = cardsAndStar(1, 0, 50, 20);
+  EXPECT_EQ(damage.update(list, kMapping, kSide, kSide), std::vector<PixelRect>{area});
+  EXPECT_TRUE(damage.isFull());
+  // A star from the left bar into the frame, then wider than the frame.
+  for (const float side : {40.0f, 90.0f}) {
+    list = cardsAndStar(1, 0, 20, side);
+    const std::vector<PixelRect>& rects = damage.update(list, kMapping, kSide, kSide);
+    ASSERT_FALSE(rects.empty()) << side;
+    for (const PixelRect& r : rects) EXPECT_TRUE(area.contains(r)) << side << ": " << r.x << " " << r.w;
+  }
+  damage.setFrameArea({});
+  EXPECT_EQ(damage.update(list, kMapping, kSide, kSide), (std::vector<PixelRect>{{0, 0, kSide, kSide}}))
+      << "a new frame area is redrawn whole";
 }
 
 // A held picture whose whole place a frame redraws anyway (a pulsing button inside a
@@ -236,10 +262,10 @@ TEST_F(DamageTrackerTest, AHeldPictureWhosePlaceIsRedrawnAnywayIsDrawnWhereItIs)
   list = frame(50.1f, 50);  // 0.2 px: held
   EXPECT_TRUE(damage.update(list, kMapping, kSide, kSide).empty());
   EXPECT_FLOAT_EQ(xOf(list), 45);
-  list = frame(50.2f, 53);  // the curtain under it moves: its place is redrawn
+  list = frame(50.2f, 60);  // the curtain under it moves: its place is redrawn
   EXPECT_FALSE(damage.update(list, kMapping, kSide, kSide).empty());
   EXPECT_FLOAT_EQ(xOf(list), 45.2f) << "drawn where it is";
-  list = frame(50.3f, 53);  // 0.2 px from there: held there
+  list = frame(50.3f, 60);  // 0.2 px from there: held there
   EXPECT_TRUE(damage.update(list, kMapping, kSide, kSide).empty());
   EXPECT_FLOAT_EQ(xOf(list), 45.2f);
 }
