@@ -1,13 +1,16 @@
-// 200 boards in a row: the heap after the last board is within a small margin of the
-// heap after the hundredth, so nothing grows with play. The first boards fill the picture
-// cache theme by theme (8 MB with the built assets), so the measure starts once every
-// theme has been dealt. (Leaks at exit are ASan's to find: tools/test runs this program
-// under it too.)
+// Hundreds of boards in a row: the heap, taken after every board, shows no trend with
+// play. It swings from board to board with the deck dealt (the pictures and names a
+// theme brings), so two points say nothing; the slope of a straight line through every
+// board's heap does. The first boards fill the picture cache theme by theme (8 MB with
+// the built assets), so the measure starts once every theme has been dealt. (Leaks at
+// exit are ASan's to find: tools/test runs this program under it too.)
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "app/Application.h"
 #include "hosts/DemoPlayer.h"
@@ -25,10 +28,26 @@ struct ForgetfulHost : HostCalls {
                   const std::vector<std::string>&) override {}
 };
 
-TEST(GrowthTest, TwoHundredBoardsInARowDoNotGrowTheHeap) {
+// The least-squares slope of `heap` over its index: bytes a board.
+double slope(const std::vector<double>& heap) {
+  const double n = static_cast<double>(heap.size());
+  const double meanX = (n - 1) / 2;
+  double meanY = 0;
+  for (const double y : heap) meanY += y / n;
+  double sxy = 0, sxx = 0;
+  for (std::size_t i = 0; i < heap.size(); ++i) {
+    const double dx = static_cast<double>(i) - meanX;
+    sxy += dx * (heap[i] - meanY);
+    sxx += dx * dx;
+  }
+  return sxy / sxx;
+}
+
+TEST(GrowthTest, HundredsOfBoardsInARowShowNoTrendInTheHeap) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "the sanitizers keep freed memory aside; their leak check covers this build";
 #endif
+  constexpr int kWarmUp = 50, kBoards = 350;
   testing::Harness h({640, 1136}, 11);
   std::optional<SdlAssets> real;
   if (const char* dir = std::getenv("ZUKA_ASSET_DIR")) real.emplace(dir, h.diagnostics);
@@ -39,10 +58,11 @@ TEST(GrowthTest, TwoHundredBoardsInARowDoNotGrowTheHeap) {
       AppConfig{});
   app.applicationDidFinishLaunching();
   DemoPlayer player(h.director, app.values(), 11);
-  std::size_t afterFirst = 0, afterHundredth = 0;
+  std::vector<double> heap;
   // The recorders keep every effect and write; they are emptied after each board so that
-  // the game is measured (the few analytics calls and pages they keep fit the margin).
-  for (long long f = 0; f < 60LL * 60 * 120 && player.boardsFinished() < 200; ++f) {
+  // the game is measured (the few analytics calls and pages they keep stay below the
+  // trend that fails).
+  for (long long f = 0; f < 60LL * 60 * 240 && player.boardsFinished() < kBoards; ++f) {
     const int before = player.boardsFinished();
     player.beforeFrame(h.director.time());
     h.stepFrames(1);
@@ -50,15 +70,18 @@ TEST(GrowthTest, TwoHundredBoardsInARowDoNotGrowTheHeap) {
       h.audio.clear();
       h.store.clearLog();
       h.diagnostics.clear();
-      if (player.boardsFinished() == 1) afterFirst = heapInUse();
-      if (player.boardsFinished() == 100) afterHundredth = heapInUse();
+      if (player.boardsFinished() > kWarmUp) heap.push_back(static_cast<double>(heapInUse()));
     }
   }
-  ASSERT_EQ(player.boardsFinished(), 200);
-  const std::size_t afterLast = heapInUse();
-  std::printf("heap after board 1: %zu bytes, after board 100: %zu, after board 200: %zu\n", afterFirst, afterHundredth,
-              afterLast);
-  EXPECT_LE(afterLast, afterHundredth + afterHundredth / 50 + 64 * 1024) << "the heap grew with play";
+  ASSERT_EQ(player.boardsFinished(), kBoards);
+  const auto [low, high] = std::minmax_element(heap.begin(), heap.end());
+  const double trend = slope(heap);
+  std::printf("heap over boards %d to %d: %.0f to %.0f bytes, %.0f bytes a board\n", kWarmUp + 1, kBoards, *low, *high,
+              trend);
+  // The line through this game's heap rises about 60 bytes a board (its wobble over a
+  // swinging heap); a leak of a couple of hundred bytes a board (a node, a label's text,
+  // a recorded call) lifts it above this.
+  EXPECT_LT(trend, 256.0) << "the heap grows with play";
 }
 
 }  // namespace
