@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "cards/Board.h"
+#include "cards/tests/TouchGap.h"
 #include "platform/testing/Recorders.h"
 
 namespace zuka {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+using testing::kFramesPastTheGap;
 
 // A hook's call: the frame it came in, what it was and the card or number it carried.
 struct Heard {
@@ -205,9 +207,10 @@ TEST_F(BoardTest, TouchesCloserThanTheGapAreDropped) {
     std::int64_t after;
     bool accepted;
   };
-  for (const Case c : {Case{150, false}, Case{190, false}, Case{191, true}})
+  for (const Case c : {Case{kTouchGapMilliseconds * 3 / 4, false}, Case{kTouchGapMilliseconds, false},
+                       Case{kTouchGapMilliseconds + 1, true}})
     EXPECT_EQ(board.acceptTouch(start + c.after), c.accepted) << c.after << " ms";
-  EXPECT_EQ(board.lastTouchTime, accepted + 191);
+  EXPECT_EQ(board.lastTouchTime, accepted + kTouchGapMilliseconds + 1);
   board.turnCard(b, now());
   EXPECT_EQ(b.showed, 1);
   EXPECT_EQ(board.showedCards, 2);
@@ -217,7 +220,7 @@ TEST_F(BoardTest, AShownCardDoesNothing) {
   deal(2);
   cardTab_struct& a = board.cardsTab[0];
   touch(a);
-  frames(20);
+  frames(kFramesPastTheGap);
   touch(a);
   EXPECT_EQ(board.lastTouchTime, milliseconds());  // an accepted touch, whatever it hits
   EXPECT_EQ(board.showedCards, 1);
@@ -323,12 +326,12 @@ TEST_F(BoardTest, AnEarlierMatchsEndCheckFindsTheBoardComplete) {
   cardTab_struct& b1 = cardWith(a1.cardNumber, nullptr, true);
   cardTab_struct& b2 = cardWith(b1.cardNumber, &b1);
   touch(a1);
-  frames(12);
+  frames(kFramesPastTheGap);
   touch(a2);
   const int firstMatch = frame;
-  frames(12);
+  frames(kFramesPastTheGap);
   touch(b1);
-  frames(12);
+  frames(kFramesPastTheGap);
   touch(b2);
   const int lastMatch = frame;
   frames(90);
@@ -352,9 +355,9 @@ TEST_F(BoardTest, TimerStartsWithTheFirstCardTouchAndTicksEverySecond) {
   frames(1);
   EXPECT_EQ(board.timeSeconds, 1);
   EXPECT_EQ(secondsShown, std::vector<int>{1});
-  frames(12);
+  frames(kFramesPastTheGap);
   touch(board.cardsTab[1]);  // a later touch does not restart the count
-  frames(108);
+  frames(120 - kFramesPastTheGap);
   EXPECT_EQ(board.timeSeconds, 3);
   EXPECT_EQ(secondsShown, (std::vector<int>{1, 2, 3}));
   board.stopTimer();
@@ -373,12 +376,13 @@ TEST_F(BoardTest, ALongStepRunsTheTurnsFirstSoAnEndCheckStopsTheTimerBeforeItsTi
   cardTab_struct& a1 = board.cardsTab[0];
   cardTab_struct& b1 = cardWith(a1.cardNumber, nullptr, true);
   touch(a1);  // the timer starts at 1.0 s: ticks at 2.0, 3.0, 4.0
-  frames(12);
+  frames(kFramesPastTheGap);
   touch(cardWith(a1.cardNumber, &a1));
-  frames(84);
+  frames(168 - kFramesPastTheGap - frame);
   EXPECT_EQ(board.timeSeconds, 1);
   touch(b1);
-  frames(12);
+  frames(kFramesPastTheGap);
+  ASSERT_EQ(frame, 168);
   touch(cardWith(b1.cardNumber, &b1));  // 2.8 s: the check that ends the board is due at 4.1
   board.advanceTo(3.5);
   EXPECT_EQ(board.timeSeconds, 2);
@@ -393,7 +397,7 @@ TEST_F(BoardTest, CounterOutsideItsRangeCountsAsNoCardShown) {
   for (std::size_t i = 0; i < 3; ++i) {
     cardTab_struct& card = board.cardsTab[i];
     board.showedCards = odd[i];
-    frames(12);
+    frames(kFramesPastTheGap);
     touch(card);
     EXPECT_EQ(board.showedCards, 1) << odd[i];
     EXPECT_EQ(board.firstCard, &card) << odd[i];

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "cards/Grid.h"
+#include "cards/tests/TouchGap.h"
 #include "game/BoardView.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Sprite.h"
@@ -73,7 +74,7 @@ class BoardViewTest : public ::testing::Test {
     t.deal(2);
     cardTab_struct& a = t.board.cardsTab[0];
     cardTab_struct& b = t.partnerOf(a, true);
-    frames(12);
+    frames(testing::kFramesPastTheGap);
     t.touch(a);
     frames(30);
     EXPECT_TRUE(t.faceUp(a));
@@ -175,7 +176,7 @@ TEST_F(BoardViewTest, ATurnCutShortStartsAgainFromWhereItStands) {
   cardTab_struct& a = t.board.cardsTab[0];
   cardTab_struct& b = t.partnerOf(a, true);
   cardTab_struct& c = t.partnerOf(a);
-  frames(12);
+  frames(testing::kFramesPastTheGap);
   t.touch(a);
   frames(30);
   t.touch(b);
@@ -220,7 +221,7 @@ TEST_F(BoardViewTest, TheBoardStandsStillWhileTheGameIsInTheBackground) {
 
 TEST_F(BoardViewTest, TheHitTestWorksInTheGameLayersSpace) {
   t.deal(2);
-  frames(12);
+  frames(testing::kFramesPastTheGap);
   // The layer's offset moves it away from world space. A card in the left column has
   // nothing to its left.
   cardTab_struct* left = &t.board.cardsTab[0];
@@ -230,12 +231,14 @@ TEST_F(BoardViewTest, TheHitTestWorksInTheGameLayersSpace) {
   const Vec2 offset = t.layer->position();
   const float y = left->cardBack->position().y;
   const Vec2 misses[] = {{box.minX() + 1, y}, {box.minX() - 1 + offset.x, y + offset.y}, {5, 5}};
+  std::int64_t lastMiss = 0;
   for (const Vec2 p : misses) {
+    lastMiss = h.clock.nowMilliseconds();
     t.touchAt(p);
-    frames(12);
+    frames(testing::kFramesPastTheGap);
     EXPECT_EQ(left->showed, 0) << p.x;
   }
-  EXPECT_EQ(t.board.lastTouchTime, h.clock.nowMilliseconds() - 200);  // the misses were accepted touches
+  EXPECT_EQ(t.board.lastTouchTime, lastMiss);  // the misses were accepted touches
   EXPECT_TRUE(h.audio.effects().empty());
   t.touchAt({box.minX() + 1 + offset.x, y + offset.y});
   EXPECT_EQ(left->showed, 1);
@@ -283,7 +286,7 @@ TEST(BoardViewPlayTest, EverySizePlaysToItsLastPair) {
     ASSERT_EQ(play.board.cardsTab.size(), static_cast<std::size_t>(2 * grid.pairs));
 
     auto touchCard = [&](const cardTab_struct& c) {
-      local.stepFrames(12);
+      local.stepFrames(testing::kFramesPastTheGap);
       play.touch(c);
     };
     cardTab_struct& first = play.board.cardsTab.front();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "cards/tests/TouchGap.h"
 #include "game/GameScene.h"
 #include "testbed/ScreenBed.h"
 
@@ -79,15 +80,15 @@ class GameSceneTest : public ::testing::Test {
     run(0.5);
     const auto n = numbers();
     matchPair(n[0]);
-    run(0.3);
+    run(testing::kSecondsPastTheGap);
     matchPair(n[1]);
     for (int i = 0; i < 600 && !game->giftStar(); ++i) run(kFrame);
   }
-  // Touches both cards of pair `number`, `gap` seconds apart.
-  void matchPair(int number, double gap = 0.25) {
+  // Touches both cards of pair `number`, the second as soon as the gap lets it through.
+  void matchPair(int number) {
     auto [a, b] = pairOf(number);
     tap(centreOf(*a));
-    run(gap - kFrame);
+    run(testing::kSecondsPastTheGap - kFrame);
     tap(centreOf(*b));
   }
 
@@ -202,11 +203,11 @@ TEST_F(GameSceneTest, WhileTheGiftStarIsActiveItTakesTheTouchesTheGapLetsThrough
   EXPECT_EQ(card.showed, 0);
   EXPECT_EQ(clicks(), clicksBefore);
   EXPECT_EQ(game->board().lastTouchTime, accepted);
-  // Within the gap after it the star is not asked either; after the gap it flies.
-  run(0.1 - kFrame);
+  // In the gap's last frame after it the star is not asked either; in the first frame
+  // past the gap it flies.
+  run(testing::kSecondsPastTheGap - 2 * kFrame);
   tap(star);
   EXPECT_EQ(when("starLaugh.mp3"), -1);
-  run(0.1);
   tap(star);
   EXPECT_NE(when("starLaugh.mp3"), -1);
 }
@@ -317,7 +318,7 @@ TEST_F(GameSceneTest, LeavingRightAfterTheEndSendsStopPlayingOnly) {
   run(0.5);
   const auto n = numbers();
   matchPair(n[0]);
-  run(0.3);
+  run(testing::kSecondsPastTheGap);
   matchPair(n[1]);
   run(1.5);
   ASSERT_TRUE(game->isLevelFinished());
