@@ -37,23 +37,43 @@ JNIEnv* JniHostCalls::environment() {
   return static_cast<JNIEnv*>(env);
 }
 
+void JniHostCalls::cannotCall(const std::string& className, const std::string& method, const std::string& why) {
+  if (!diagnostics_) return;
+  const std::string name = className + "." + method;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!unreachable_.insert(name).second) return;
+  }
+  diagnostics_->warn("the host's " + name + " cannot be called: " + why + "; its calls are dropped");
+}
+
 void JniHostCalls::callStatic(const std::string& className, const std::string& method, const std::string& signature,
                               const std::vector<std::string>& args) {
-  if (!takesOnlyStrings(signature, args.size())) return;
+  if (!takesOnlyStrings(signature, args.size())) {
+    cannotCall(className, method,
+               "the signature " + signature + " with " + std::to_string(args.size()) +
+                   " texts is not one this bridge makes (one String a text, returning void)");
+    return;
+  }
   JNIEnv* envPointer = environment();
-  if (!envPointer) return;
+  if (!envPointer) {
+    cannotCall(className, method, "this thread cannot reach the Java runtime");
+    return;
+  }
   JNIEnv& env = *envPointer;
 
   // Class and method names are plain ASCII, where modified UTF-8 and UTF-8 agree.
   jclass cls = env.FindClass(className.c_str());
   if (!cls) {
     clearPending(env);
+    cannotCall(className, method, "no class of that name is found (a name in slash form, as a/b/C)");
     return;
   }
   jmethodID id = env.GetStaticMethodID(cls, method.c_str(), signature.c_str());
   if (!id) {
     clearPending(env);
     env.DeleteLocalRef(cls);
+    cannotCall(className, method, "the class has no static method of that name with the signature " + signature);
     return;
   }
 
@@ -75,6 +95,7 @@ void JniHostCalls::callStatic(const std::string& className, const std::string& m
       diagnostics_->warn("the host's " + className + "." + method + " threw an exception; the call was dropped");
   } else {
     clearPending(env);
+    cannotCall(className, method, "a text could not be made a Java string");
   }
   for (jstring s : strings) env.DeleteLocalRef(s);
   env.DeleteLocalRef(cls);

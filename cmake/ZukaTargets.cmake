@@ -19,9 +19,10 @@ function(zuka_library name)
 endfunction()
 
 # zuka_tests(NAME SOURCES... DEPS ...): one GoogleTest program per library.
-# The browser build has none: the same libraries are tested in the desktop build.
+# Only a profile with ZUKA_PLATFORM_TESTS builds them (the desktop): the browser's build
+# tests the same libraries there.
 function(zuka_tests name)
-  if(EMSCRIPTEN)
+  if(NOT ZUKA_PLATFORM_TESTS)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})

@@ -1,13 +1,13 @@
 #pragma once
-// The small services of the desktop game that need no backend: the wall clock, the
-// random source and warnings on standard error.
+// The small services of a game in a window that need no backend of their own: the wall
+// clock, the random source and warnings where the platform shows them.
 
 #include <chrono>
-#include <cstdio>
 #include <random>
 #include <set>
 
 #include "platform/core/Services.h"
+#include "platform/sdl/Platform.h"
 
 namespace zuka {
 
@@ -28,11 +28,11 @@ class SystemRandom : public RandomSource {
   std::mt19937 engine_;
 };
 
-class StderrDiagnostics : public Diagnostics {
+class PlatformDiagnostics : public Diagnostics {
  public:
   void warn(const std::string& message) override {
     // The same problem is reported once; a missing file must not flood the terminal.
-    if (seen_.insert(message).second) std::fprintf(stderr, "zuka: warning: %s\n", message.c_str());
+    if (seen_.insert(message).second) platformWriteDiagnostic("zuka: warning: " + message);
   }
 
  private:

@@ -23,6 +23,7 @@
 #include "hosts/TraceWriter.h"
 #include "platform/core/Json.h"
 #include "platform/sdl/BrowserPage.h"
+#include "platform/sdl/Platform.h"
 #include "platform/sdl/SdlAssets.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWebOpener.h"
@@ -30,9 +31,6 @@
 
 namespace zuka {
 namespace {
-
-// The page packs the assets into this folder of the program's file system.
-constexpr const char* kAssetFolder = "/assets";
 
 // Pictures are decoded ahead in an animation frame until this many seconds into it, half
 // of a 60 Hz frame, the rest left to the browser.
@@ -50,13 +48,13 @@ struct BrowserGame {
   BrowserGame(int width, int height)
       : window(windowFor(width, height), diagnostics),
         director(window.frameSize()),
-        assets(kAssetFolder, diagnostics),
-        audio(kAssetFolder, diagnostics),
+        assets(platformAssetFolder({}), diagnostics),
+        audio(platformAssetFolder({}), diagnostics),
         store(diagnostics),
         web(diagnostics),
         host("", clock, diagnostics) {}
 
-  StderrDiagnostics diagnostics;
+  PlatformDiagnostics diagnostics;
   SdlWindow window;
   Director director;
   SdlAssets assets;

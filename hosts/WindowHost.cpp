@@ -17,6 +17,7 @@
 #include "hosts/RunningGame.h"
 #include "hosts/TraceWriter.h"
 #include "platform/sdl/FileSettingsStore.h"
+#include "platform/sdl/Platform.h"
 #include "platform/sdl/SdlAssets.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWebOpener.h"
@@ -50,7 +51,7 @@ int runWindow(const Options& options, const std::string& assetFolder) {
   // First, so that it outlives everything below: SIGTERM ends the game even while a
   // decoder or a write keeps the loop or its end from coming back.
   TerminationWatch signals;
-  StderrDiagnostics diagnostics;
+  PlatformDiagnostics diagnostics;
   const bool named = !options.config.empty();
   ConfigResult loaded = loadConfig(named ? options.config : defaultConfigPath(), named);
   for (const std::string& w : loaded.warnings) diagnostics.warn(w);
@@ -63,7 +64,7 @@ int runWindow(const Options& options, const std::string& assetFolder) {
   windowOptions.iconFile = assetFolder + "/zuka-icon-128.png";
   // Opening an output empties it: neither may be the settings file, the configuration
   // or the other output.
-  const std::string storePath = options.store.empty() ? defaultSettingsPath(diagnostics) : options.store;
+  const std::string storePath = options.store.empty() ? platformSettingsPath(diagnostics) : options.store;
   const std::string clash = pathClash(
       {{"--store", storePath}, {"--config", named ? options.config : defaultConfigPath()}},
       {{"--trace", options.trace}, {"--analytics-log", options.analyticsLog}, {"--frame-log", options.frameLog}});

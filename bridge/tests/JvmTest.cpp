@@ -136,25 +136,35 @@ TEST_F(JvmTest, HelperClassSendsThroughTheRuntime) {
   EXPECT_EQ(received(2), "successfully pass game with card numbers : 2 and theme : food");
 }
 
-TEST_F(JvmTest, WhatCannotBeCalledIsSkippedWithNothingPending) {
+// Each call that cannot be made is skipped, leaves nothing pending and is said once,
+// with the call's name and why.
+TEST_F(JvmTest, WhatCannotBeCalledIsSkippedWithNothingPendingAndSaidOnce) {
   struct Case {
     const char *className, *method, *signature;
     std::vector<std::string> args;
+    const char* why;
   };
   const Case cases[] = {
-      {"org/zuka/memory/test/NoSuchClass", "addAnalyticsData1", kSignature, {"a", "b", "c"}},
-      {"org.zuka.memory.test.AnalyticsProbe", "addAnalyticsData1", kSignature, {"a", "b", "c"}},
-      {kProbe, "noSuchMethod", kSignature, {"a", "b", "c"}},
-      {kProbe, "addAnalyticsData1", "(Ljava/lang/String;Ljava/lang/String;)V", {"a", "b"}},
-      {kProbe, "codePoints", "(I)I", {"1"}},
-      {kProbe, "addAnalyticsData1", kSignature, {"too", "few"}},
+      {"org/zuka/memory/test/NoSuchClass", "addAnalyticsData1", kSignature, {"a", "b", "c"}, "no class"},
+      {"org.zuka.memory.test.AnalyticsProbe", "addAnalyticsData1", kSignature, {"a", "b", "c"}, "slash form"},
+      {kProbe, "noSuchMethod", kSignature, {"a", "b", "c"}, "no static method"},
+      {kProbe, "utf8", "(Ljava/lang/String;Ljava/lang/String;)V", {"a", "b"}, "no static method"},
+      {kProbe, "codePoints", "(I)I", {"1"}, "not one this bridge makes"},
+      {kProbe, "isPolishAndSmiley", kSignature, {"too", "few"}, "with 2 texts"},
   };
   for (const Case& c : cases) {
+    const std::string name = std::string(c.className) + "." + c.method;
+    SCOPED_TRACE(name);
+    diagnostics_.clear();
     const int before = calls();
-    host_->callStatic(c.className, c.method, c.signature, c.args);
-    EXPECT_FALSE(env_->ExceptionCheck()) << c.className << "." << c.method;
+    for (int i = 0; i < 2; ++i) host_->callStatic(c.className, c.method, c.signature, c.args);
+    EXPECT_FALSE(env_->ExceptionCheck());
     env_->ExceptionClear();
-    EXPECT_EQ(calls(), before) << c.className << "." << c.method;
+    EXPECT_EQ(calls(), before);
+    ASSERT_EQ(diagnostics_.warnings().size(), 1u);
+    EXPECT_NE(diagnostics_.warnings()[0].find(name + " cannot be called"), std::string::npos)
+        << diagnostics_.warnings()[0];
+    EXPECT_NE(diagnostics_.warnings()[0].find(c.why), std::string::npos) << diagnostics_.warnings()[0];
   }
   // The runtime is still fit for the next call.
   const int before = calls();

@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include "platform/sdl/Platform.h"
+
 namespace zuka {
 
 BrowserSettingsStore::BrowserSettingsStore(Diagnostics& diagnostics)
-    : FileSettingsStore(std::string(kBrowserStorageFolder) + "/settings.xml", diagnostics) {}
+    : FileSettingsStore(platformSettingsPath(diagnostics), diagnostics) {}
 
 void BrowserSettingsStore::flush() {
   const std::uint64_t before = replacements();

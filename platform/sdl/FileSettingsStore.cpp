@@ -442,28 +442,4 @@ FileSettingsStore::Written FileSettingsStore::write(Values snapshot) {
   return out;
 }
 
-std::string defaultSettingsPath(Diagnostics& diagnostics) {
-  // As the XDG rules say: a data folder that is empty or relative counts as unset.
-  std::string base;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
-    base = xdg;
-  else if (const char* home = std::getenv("HOME"); home && home[0] == '/')
-    base = std::string(home) + "/.local/share";
-  if (base.empty()) {
-    diagnostics.warn(
-        "settings will not be kept after the game closes: there is no folder for user data; set XDG_DATA_HOME or "
-        "HOME to a writable folder");
-    return {};
-  }
-  const std::filesystem::path folder = std::filesystem::path(base) / "zuka" / "zuka";
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) {
-    diagnostics.warn("settings will not be kept after the game closes: the folder " + folder.string() +
-                     " cannot be made (" + ec.message() + "); set XDG_DATA_HOME or HOME to a writable folder");
-    return {};
-  }
-  return (folder / "settings.xml").string();
-}
-
 }  // namespace zuka

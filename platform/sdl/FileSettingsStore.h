@@ -133,9 +133,4 @@ class FileSettingsStore : public ValueStore {
   std::vector<Written> finished_;  // in the order written, for the frame loop
 };
 
-// The settings file in the user's data folder ($XDG_DATA_HOME when it is an absolute
-// path, else ~/.local/share, then zuka/zuka/, created if needed), or "" with a warning
-// when there is no such folder; FileSettingsStore then keeps the values in memory.
-std::string defaultSettingsPath(Diagnostics& diagnostics);
-
 }  // namespace zuka

@@ -16,6 +16,7 @@
 #include "platform/sdl/AssetFile.h"
 #include "platform/sdl/DamageTracker.h"
 #include "platform/sdl/PictureDecoder.h"
+#include "platform/sdl/Platform.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindowState.h"
 #include "platform/sdl/ViewMapping.h"

@@ -114,10 +114,6 @@ struct BrowserLoop {
   }
 };
 
-RendererChoice platformRendererChoice(RendererChoice) {
-  return RendererChoice::Gpu;  // the browser's WebGL; its canvas has no other way in
-}
-
 bool platformKeepsScreenPixels() {
   // A canvas whose WebGL pixels stay from one frame to the next (the page asks for it) is
   // redrawn only where something changed; one that the browser clears after each frame

@@ -1,11 +1,10 @@
 // The desktop's side of the window: the loop that runs frames until the window closes,
-// sleeping while nothing moves, and the renderers a desktop offers.
+// sleeping while nothing moves (the renderer a desktop offers is PlatformDesktop.cpp's).
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
 #include "platform/sdl/SdlWindow.h"
@@ -40,14 +39,6 @@ class SdlLoopClock : public LoopClock {
 };
 
 }  // namespace
-
-RendererChoice platformRendererChoice(RendererChoice choice) {
-  if (choice == RendererChoice::Auto) {
-    std::error_code ignored;
-    if (!std::filesystem::exists("/dev/dri", ignored)) choice = RendererChoice::Software;
-  }
-  return choice;
-}
 
 bool platformKeepsScreenPixels() { return false; }
 

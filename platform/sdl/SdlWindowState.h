@@ -54,8 +54,6 @@ inline std::array<PixelRect, 2> barsBeside(Size frame, Size output) {
   return {PixelRect{0, 0, w, f.y}, PixelRect{0, f.y + f.h, w, h - f.y - f.h}};
 }
 
-// The renderer this platform can give for `choice`; each loop's file says.
-RendererChoice platformRendererChoice(RendererChoice choice);
 // True when what is drawn stays on the screen from one frame to the next without a
 // texture kept for it (a browser canvas the page made to keep its pixels).
 bool platformKeepsScreenPixels();

@@ -101,29 +101,6 @@ TEST_F(SdlFileSettingsStoreTest, AnEmptyPathKeepsValuesInMemoryOnly) {
   EXPECT_TRUE(diagnostics.warnings().empty());
 }
 
-TEST_F(SdlFileSettingsStoreTest, TheDefaultPathIsInTheUserDataFolderOrEmptyWithAWarning) {
-  const char* home = std::getenv("HOME");
-  const std::string savedHome = home ? home : "";
-  ::setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
-  EXPECT_EQ(defaultSettingsPath(diagnostics), folder.path() + "/zuka/zuka/settings.xml");
-  EXPECT_TRUE(std::filesystem::is_directory(folder.file("zuka/zuka")));
-  EXPECT_TRUE(diagnostics.warnings().empty());
-
-  // Empty or relative counts as unset: the home folder's data folder, never one at the root.
-  ::setenv("HOME", folder.path().c_str(), 1);
-  for (const char* unset : {"", "relative"}) {
-    ::setenv("XDG_DATA_HOME", unset, 1);
-    EXPECT_EQ(defaultSettingsPath(diagnostics), folder.path() + "/.local/share/zuka/zuka/settings.xml") << unset;
-  }
-  EXPECT_TRUE(diagnostics.warnings().empty());
-
-  ::unsetenv("XDG_DATA_HOME");
-  ::unsetenv("HOME");
-  EXPECT_EQ(defaultSettingsPath(diagnostics), "");
-  EXPECT_EQ(diagnostics.warnings().size(), 1u);
-  if (home) ::setenv("HOME", savedHome.c_str(), 1);
-}
-
 // A path that is no regular file, or a file that cannot be read, is never written over:
 // the store runs from its defaults in memory and says so once.
 TEST_F(SdlFileSettingsStoreTest, AStoreThatIsNoRegularFileOrCannotBeReadIsNeverWrittenOver) {
