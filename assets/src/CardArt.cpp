@@ -6,6 +6,7 @@
 #include "Catalog.h"
 #include "Emoji.h"
 #include "Sizes.h"
+#include "VectorEmoji.h"
 
 namespace zuka::assets {
 
@@ -15,6 +16,7 @@ const Colour ink = hex(0x263238);
 const Colour steel = hex(0xB0BEC5);
 const Colour steelDark = hex(0x546E7A);
 const Colour white = hex(0xFFFFFF);
+constexpr int kFlagsTheme = 4;
 
 // ---- numbers: numerals, shapes and signs ----------------------------------
 
@@ -70,8 +72,8 @@ void inkedStroke(cairo_t* cr, double width, Colour c) {
 void percent(cairo_t* cr) {
   const Colour c = hex(0x1E88E5);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, 102, 14);
-  cairo_line_to(cr, 28, 116);
+  cairo_move_to(cr, 100, 17);
+  cairo_line_to(cr, 30, 113);
   inkedStroke(cr, 18, c);
   for (const double at : {34.0, 96.0}) {
     cairo_new_path(cr);
@@ -143,58 +145,89 @@ void drawNumbers(cairo_t* cr, int n) {
 
 // ---- mechanics and food objects the emoji set lacks -------------------------
 
-// Screwdrivers are drawn alike on purpose, told apart by handle colour and by
-// a badge showing the tip as seen from its end: a cross or a slot.
-// The flat one also leans the other way, so the two never look alike.
+// The two screwdrivers differ in every part a child sees: the Phillips one has
+// a round red bulb of a handle and a pointed tip, the flat one a long yellow
+// handle with a flared end and a wide flat blade; they lean opposite ways, and
+// a badge shows each tip from its end, a cross or a slot.
 void screwdriver(cairo_t* cr, bool cross) {
-  const Colour handle = cross ? hex(0xE53935) : hex(0xFDD835);
   const double mirror = cross ? 1 : -1;
   cairo_save(cr);
-  cairo_translate(cr, 64, 60);
-  cairo_scale(cr, 1.2 * mirror, 1.2);
+  // Each placed so that its handle's end and its tip stay inside the picture.
+  if (cross)
+    cairo_translate(cr, 67, 62);
+  else
+    cairo_translate(cr, 55, 55);
+  cairo_scale(cr, 0.9 * mirror, 0.9);
   cairo_rotate(cr, -M_PI / 4);
-  // shaft
-  cairo_rectangle(cr, -2, -5, 50, 10);
-  fillAndOutline(cr, steel, ink, 5.5);
   if (cross) {
-    cairo_move_to(cr, 47, -6);
-    cairo_line_to(cr, 62, -1.5);
-    cairo_line_to(cr, 62, 1.5);
-    cairo_line_to(cr, 47, 6);
+    cairo_rectangle(cr, -22, -5, 62, 10);
+    fillAndOutline(cr, steel, ink, 5.5);
+    // a tip that narrows to a point, with the groove of its cross
+    cairo_move_to(cr, 38, -6);
+    cairo_line_to(cr, 62, 0);
+    cairo_line_to(cr, 38, 6);
+    cairo_close_path(cr);
+    fillAndOutline(cr, steel, ink, 5.5);
+    setColour(cr, ink);
+    cairo_set_line_width(cr, 2.5);
+    cairo_move_to(cr, 42, 0);
+    cairo_line_to(cr, 58, 0);
+    cairo_stroke(cr);
+    // a bulb of a handle on a short neck
+    roundedRect(cr, -36, -12, 20, 24, 6);
+    fillAndOutline(cr, hex(0xE53935), ink, 5.5);
+    cairo_save(cr);
+    cairo_translate(cr, -52, 0);
+    cairo_scale(cr, 30, 24);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    fillAndOutline(cr, hex(0xE53935), ink, 5.5);
+    cairo_arc(cr, -60, -9, 7, 0, 2 * M_PI);
+    setColour(cr, hex(0xFFFFFF, 0.45));
+    cairo_fill(cr);
   } else {
-    cairo_move_to(cr, 47, -5);
-    cairo_line_to(cr, 60, -8);
-    cairo_line_to(cr, 62, -8);
-    cairo_line_to(cr, 62, 8);
-    cairo_line_to(cr, 60, 8);
-    cairo_line_to(cr, 47, 5);
+    cairo_rectangle(cr, -20, -4.5, 52, 9);
+    fillAndOutline(cr, steel, ink, 5.5);
+    // the blade widens into a flat, square end
+    cairo_move_to(cr, 30, -4.5);
+    cairo_line_to(cr, 52, -13);
+    cairo_line_to(cr, 62, -13);
+    cairo_line_to(cr, 62, 13);
+    cairo_line_to(cr, 52, 13);
+    cairo_line_to(cr, 30, 4.5);
+    cairo_close_path(cr);
+    fillAndOutline(cr, steel, ink, 5.5);
+    // a long handle, flared at its end, with grooves along it
+    cairo_move_to(cr, -16, -11);
+    cairo_line_to(cr, -74, -15);
+    cairo_line_to(cr, -82, -19);
+    cairo_line_to(cr, -82, 19);
+    cairo_line_to(cr, -74, 15);
+    cairo_line_to(cr, -16, 11);
+    cairo_close_path(cr);
+    fillAndOutline(cr, hex(0xFDD835), ink, 5.5);
+    setColour(cr, hex(0x000000, 0.25));
+    cairo_set_line_width(cr, 3);
+    for (const double y : {-5.0, 5.0}) {
+      cairo_move_to(cr, -24, y);
+      cairo_line_to(cr, -70, y * 1.3);
+    }
+    cairo_stroke(cr);
   }
-  cairo_close_path(cr);
-  fillAndOutline(cr, steel, ink, 5.5);
-  // handle with grip grooves
-  roundedRect(cr, -62, -16, 58, 32, 14);
-  fillAndOutline(cr, handle, ink, 5.5);
-  setColour(cr, hex(0x000000, 0.25));
-  cairo_set_line_width(cr, 3);
-  for (int i = 0; i < 4; ++i) {
-    cairo_move_to(cr, -50 + 11 * i, -9);
-    cairo_line_to(cr, -50 + 11 * i, 9);
-  }
-  cairo_stroke(cr);
   cairo_restore(cr);
   // end view of the tip
-  const double bx = cross ? 100 : 30, by = 100;
-  cairo_arc(cr, bx, by, 26, 0, 2 * M_PI);
+  const double bx = cross ? 101 : 29, by = 101;
+  cairo_arc(cr, bx, by, 24, 0, 2 * M_PI);
   fillAndOutline(cr, white, ink, 5.5);
-  cairo_arc(cr, bx, by, 17, 0, 2 * M_PI);
+  cairo_arc(cr, bx, by, 15, 0, 2 * M_PI);
   fillAndOutline(cr, steel, ink, 5.5);
   setColour(cr, ink);
   cairo_set_line_width(cr, 5);
-  cairo_move_to(cr, bx - 12, by);
-  cairo_line_to(cr, bx + 12, by);
+  cairo_move_to(cr, bx - 11, by);
+  cairo_line_to(cr, bx + 11, by);
   if (cross) {
-    cairo_move_to(cr, bx, by - 12);
-    cairo_line_to(cr, bx, by + 12);
+    cairo_move_to(cr, bx, by - 11);
+    cairo_line_to(cr, bx, by + 11);
   }
   cairo_stroke(cr);
 }
@@ -227,6 +260,7 @@ void nail(cairo_t* cr) {
 
 void screw(cairo_t* cr) {
   const Colour brass = hex(0xFFCA28);
+  cairo_translate(cr, 0, -6);  // the head's top and the point as far from the edges
   // shaft with threads
   cairo_move_to(cr, 52, 40);
   cairo_line_to(cr, 78, 40);
@@ -457,8 +491,33 @@ void sausage(cairo_t* cr) {
   }
 }
 
-// Draws `draw` grown by `k` about the picture's centre, for objects whose
-// drawing is slimmer than the picture area.
+// A slice with its crust along the top and every pepperoni whole on it.
+void pizzaSlice(cairo_t* cr) {
+  const double cx = 65, cy = 124, half = 27 * M_PI / 180, up = -M_PI / 2;
+  auto sector = [&](double r) {
+    cairo_move_to(cr, cx, cy);
+    cairo_arc(cr, cx, cy, r, up - half, up + half);
+    cairo_close_path(cr);
+  };
+  sector(108);
+  fillAndOutline(cr, hex(0xE5A148), ink, 5.5);
+  sector(94);
+  fillAndOutline(cr, hex(0xFFD54F), ink, 4);
+  const double pepperoni[][3] = {{47, 50, 11}, {83, 50, 11}, {65, 75, 11}, {65, 100, 7}};
+  for (const auto& p : pepperoni) {
+    cairo_arc(cr, p[0], p[1], p[2], 0, 2 * M_PI);
+    fillAndOutline(cr, hex(0xD84315), ink, 4);
+  }
+  setColour(cr, hex(0x7CB342));
+  const double basil[][2] = {{62, 43}, {50, 72}, {80, 76}};
+  for (const auto& leaf : basil) {
+    cairo_arc(cr, leaf[0], leaf[1], 3.5, 0, 2 * M_PI);
+    cairo_fill(cr);
+  }
+}
+
+// Draws `draw` scaled by `k` about the picture's centre: grown where a drawing is
+// slimmer than the picture, shrunk where it would run over the picture's edge.
 void grown(cairo_t* cr, double k, void (*draw)(cairo_t*)) {
   cairo_save(cr);
   cairo_translate(cr, 65, 65);
@@ -472,16 +531,17 @@ void drawCustom(cairo_t* cr, int theme, int n) {
   if (theme == 0 && n == 1) return pawPrint(cr);
   if (theme == 1) return drawNumbers(cr, n);
   if (theme == 2 && n == 19) return sausage(cr);
+  if (theme == 2 && n == 20) return pizzaSlice(cr);
   if (theme == 3) switch (n) {
       case 1: return screwdriver(cr, true);
       case 2: return screwdriver(cr, false);
       case 5: return nail(cr);
       case 6: return nut(cr);
-      case 7: return grown(cr, 1.12, screw);
+      case 7: return grown(cr, 1.06, screw);
       case 8: return tapeMeasure(cr);
       case 10: return spiritLevel(cr);
-      case 11: return pliers(cr);
-      case 12: return pincers(cr);
+      case 11: return grown(cr, 0.92, pliers);
+      case 12: return grown(cr, 0.88, pincers);
       case 15: return paintRoller(cr);
       default: break;
     }
@@ -506,7 +566,13 @@ void drawCardPicture(Canvas& canvas, int theme, int cardNumber) {
   } else {
     // Flags are wider than tall; give them the full width.
     const double box = canvas.width() - 6;
-    emoji().draw(cr, card.emoji, canvas.width() / 2.0, canvas.height() / 2.0, box);
+    const double cx = canvas.width() / 2.0, cy = canvas.height() / 2.0;
+    // Vector artwork where the set has it; the flags keep the font's pictures,
+    // whose likeness is weighed on its own.
+    if (theme != kFlagsTheme && vectorEmoji().has(card.emoji))
+      vectorEmoji().draw(cr, card.emoji, cx, cy, box);
+    else
+      emoji().draw(cr, card.emoji, cx, cy, box);
   }
 }
 

@@ -107,8 +107,9 @@ std::vector<Theme> buildThemes() {
                             "\U0001F952",  // cucumber
                             "\U0001F36B",  // chocolate
                             // The emoji set has a hot dog but no plain sausage: drawn.
-                            "",            // sausage
-                            "\U0001F355",  // pizza
+                            "",  // sausage
+                            // The emoji's slice cuts straight through its pepperoni: drawn.
+                            "",            // pizza
                             "\U0001F9C3",  // juice
                             "\U0001F95B",  // milk
                             "\U0001F34C",  // banana

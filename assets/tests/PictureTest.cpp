@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "Catalog.h"
 #include "Sizes.h"
@@ -97,6 +98,55 @@ TEST(Pictures, PicturesOfOneThemeDifferPairwise) {
       for (std::size_t j = i + 1; j < images.size(); ++j)
         EXPECT_GT(test::pictureDifference(images[i], images[j]), kLeast) << group[i] << " looks like " << group[j];
   }
+}
+
+// A card's object is seen whole: nothing of it reaches the picture's edge, where the
+// picture would cut it (a drawing a few units too big, at any density).
+TEST(Pictures, CardObjectsStayClearOfThePicturesEdges) {
+  for (int density : pictureDensities())
+    for (const Theme& theme : themes())
+      for (int n = 1; n <= static_cast<int>(theme.cards.size()); ++n) {
+        const std::string name = pictureSetFolder(density) + (density == 1 ? "" : "/") + cardPictureName(theme, n);
+        const test::Image img = decodePng(assetPath(name));
+        ASSERT_GT(img.width, 0) << name;
+        int touching = 0;
+        for (int y = 0; y < img.height; ++y)
+          for (int x = 0; x < img.width; ++x)
+            if ((x == 0 || y == 0 || x == img.width - 1 || y == img.height - 1) &&
+                img.rgba[(static_cast<std::size_t>(y) * img.width + x) * 4 + 3] > 0)
+              ++touching;
+        EXPECT_EQ(touching, 0) << name << " is cut at its edge";
+      }
+}
+
+// Share of the pixels covered by either picture that only one of them covers, with
+// `b` taken as it is or mirrored, whichever is nearer: a child sees a mirrored outline
+// as the same one.
+double outlineDifference(const test::Image& a, const test::Image& b) {
+  double nearest = 1;
+  for (bool mirrored : {false, true}) {
+    int either = 0, one = 0;
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x) {
+        const int bx = mirrored ? b.width - 1 - x : x;
+        const bool inA = a.rgba[(static_cast<std::size_t>(y) * a.width + x) * 4 + 3] > 127;
+        const bool inB = b.rgba[(static_cast<std::size_t>(y) * b.width + bx) * 4 + 3] > 127;
+        either += inA || inB;
+        one += inA != inB;
+      }
+    if (either > 0) nearest = std::min(nearest, static_cast<double>(one) / either);
+  }
+  return nearest;
+}
+
+// Tools of one kind are told apart by their outline, not by a colour or a small mark:
+// the two screwdrivers once shared all but their tips (0.08 by this measure).
+TEST(Pictures, ToolsOfOneKindDifferInOutline) {
+  const std::pair<const char*, const char*> kinds[] = {{"mechanics1.png", "mechanics2.png"},
+                                                       {"mechanics11.png", "mechanics12.png"}};
+  for (const auto& [first, second] : kinds)
+    EXPECT_GT(outlineDifference(decodePng(assetPath(first)), decodePng(assetPath(second))), 0.15)
+        << first << " has the outline of " << second;
 }
 
 TEST(Pictures, DifferenceMeasureSeesASmallChange) {
