@@ -18,6 +18,15 @@ const Colour steelDark = hex(0x546E7A);
 const Colour white = hex(0xFFFFFF);
 constexpr int kFlagsTheme = 4;
 
+// A closed path round an ellipse of radii (rx, ry) about (cx, cy).
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+}
+
 // ---- numbers: numerals, shapes and signs ----------------------------------
 
 void numeral(cairo_t* cr, const std::string& text, unsigned colour) {
@@ -105,11 +114,7 @@ void drawNumbers(cairo_t* cr, int n) {
     case 13: numeral(cr, "2", 0xE53935); break;
     case 14: numeral(cr, "1", 0x1E88E5); break;
     case 15:
-      cairo_save(cr);
-      cairo_translate(cr, 65, 65);
-      cairo_scale(cr, 60, 38);
-      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-      cairo_restore(cr);
+      ellipse(cr, 65, 65, 60, 38);
       fillAndOutline(cr, hex(0x7E57C2), ink, 5.5);
       break;
     case 16:
@@ -176,11 +181,7 @@ void screwdriver(cairo_t* cr, bool cross) {
     // a bulb of a handle on a short neck
     roundedRect(cr, -36, -12, 20, 24, 6);
     fillAndOutline(cr, hex(0xE53935), ink, 5.5);
-    cairo_save(cr);
-    cairo_translate(cr, -52, 0);
-    cairo_scale(cr, 30, 24);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipse(cr, -52, 0, 30, 24);
     fillAndOutline(cr, hex(0xE53935), ink, 5.5);
     cairo_arc(cr, -60, -9, 7, 0, 2 * M_PI);
     setColour(cr, hex(0xFFFFFF, 0.45));
@@ -244,11 +245,7 @@ void nail(cairo_t* cr) {
   cairo_line_to(cr, 56, 104);
   cairo_close_path(cr);
   fillAndOutline(cr, steel, ink, 5.5);
-  cairo_save(cr);
-  cairo_translate(cr, 65, 18);
-  cairo_scale(cr, 36, 11);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  ellipse(cr, 65, 18, 36, 11);
   fillAndOutline(cr, hex(0xCFD8DC), ink, 5.5);
   cairo_move_to(cr, 62, 30);
   cairo_line_to(cr, 62, 104);
@@ -345,11 +342,7 @@ void spiritLevel(cairo_t* cr) {
   // the vial with its bubble between two marks
   roundedRect(cr, 40, 52, 50, 26, 12);
   fillAndOutline(cr, hex(0xB2FF59), ink, 5.5);
-  cairo_save(cr);
-  cairo_translate(cr, 65, 63);
-  cairo_scale(cr, 9, 6);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  ellipse(cr, 65, 63, 9, 6);
   setColour(cr, white);
   cairo_fill(cr);
   setColour(cr, ink);
@@ -491,6 +484,84 @@ void sausage(cairo_t* cr) {
   }
 }
 
+void bucket(cairo_t* cr) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_arc(cr, 65, 54, 40, M_PI, 2 * M_PI);
+  inkedStroke(cr, 6, steel);
+  cairo_move_to(cr, 14, 54);
+  cairo_line_to(cr, 116, 54);
+  cairo_line_to(cr, 102, 122);
+  cairo_line_to(cr, 28, 122);
+  cairo_close_path(cr);
+  fillAndOutline(cr, hex(0x29B6F6), ink, 5.5);
+  // a ridge round the middle and a shine down one side
+  cairo_move_to(cr, 20, 88);
+  cairo_line_to(cr, 110, 88);
+  setColour(cr, hex(0x0277BD));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 30, 64);
+  cairo_line_to(cr, 37, 112);
+  setColour(cr, hex(0xFFFFFF, 0.5));
+  cairo_set_line_width(cr, 6);
+  cairo_stroke(cr);
+  ellipse(cr, 65, 54, 51, 11);
+  fillAndOutline(cr, hex(0x81D4FA), ink, 5.5);
+  ellipse(cr, 65, 54, 40, 6);
+  setColour(cr, hex(0x01579B));
+  cairo_fill(cr);
+}
+
+// A wooden ladder whose rails draw together towards the top.
+void ladder(cairo_t* cr) {
+  const Colour wood = hex(0xFFB74D);
+  auto railX = [](double y, bool left) { return left ? 28 + (122 - y) * 0.09 : 102 - (122 - y) * 0.09; };
+  for (const double y : {22.0, 47.0, 72.0, 97.0}) {
+    cairo_rectangle(cr, railX(y, true), y - 5, railX(y, false) - railX(y, true), 10);
+    fillAndOutline(cr, wood, ink, 5.5);
+  }
+  for (const bool left : {true, false}) {
+    const double dx = left ? 1 : -1;
+    cairo_move_to(cr, railX(122, left) - 7 * dx, 124);
+    cairo_line_to(cr, railX(122, left) + 7 * dx, 124);
+    cairo_line_to(cr, railX(8, left) + 6 * dx, 6);
+    cairo_line_to(cr, railX(8, left) - 6 * dx, 6);
+    cairo_close_path(cr);
+    fillAndOutline(cr, hex(0xF57C00), ink, 5.5);
+  }
+}
+
+// A hand saw: a steel blade with its teeth along the lower edge and a handle with
+// a grip hole.
+void saw(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_translate(cr, 64, 64);
+  cairo_scale(cr, 0.94, 0.94);
+  cairo_rotate(cr, -0.35);
+  cairo_move_to(cr, -58, -4);
+  cairo_line_to(cr, 30, -24);
+  cairo_line_to(cr, 30, 24);
+  const int teeth = 11;
+  for (int i = 1; i <= teeth; ++i) {
+    const double t = static_cast<double>(i) / teeth;
+    const double x = 30 - 88 * t, y = 24 - 18 * t;
+    cairo_line_to(cr, x + 4, y + 7);
+    cairo_line_to(cr, x, y);
+  }
+  cairo_close_path(cr);
+  fillAndOutline(cr, hex(0xCFD8DC), ink, 4.5);
+  cairo_move_to(cr, -46, 0);
+  cairo_line_to(cr, 22, -14);
+  setColour(cr, hex(0xFFFFFF, 0.7));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  roundedRect(cr, 24, -30, 38, 60, 14);
+  fillAndOutline(cr, hex(0xFF7043), ink, 5.5);
+  roundedRect(cr, 36, -16, 16, 32, 8);
+  fillAndOutline(cr, white, ink, 4.5);
+  cairo_restore(cr);
+}
+
 // A slice with its crust along the top and every pepperoni whole on it.
 void pizzaSlice(cairo_t* cr) {
   const double cx = 65, cy = 124, half = 27 * M_PI / 180, up = -M_PI / 2;
@@ -542,7 +613,10 @@ void drawCustom(cairo_t* cr, int theme, int n) {
       case 10: return spiritLevel(cr);
       case 11: return grown(cr, 0.92, pliers);
       case 12: return grown(cr, 0.88, pincers);
+      case 14: return bucket(cr);
       case 15: return paintRoller(cr);
+      case 17: return ladder(cr);
+      case 18: return saw(cr);
       default: break;
     }
   throw std::logic_error("no drawing for card " + std::to_string(n) + " of theme " + std::to_string(theme));

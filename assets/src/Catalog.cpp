@@ -116,9 +116,10 @@ std::vector<Theme> buildThemes() {
                             "\U0001F96A",  // sandwich
                             "\u2615",      // coffee
                         })});
-  // The emoji set has one kind of screwdriver and lacks nail, screw, nut,
+  // The emoji sets have one kind of screwdriver and lack nail, screw, nut,
   // tape measure, spirit level, pliers, pincers and roller: those are drawn
-  // so that look-alikes differ at a glance.
+  // so that look-alikes differ at a glance; so are the bucket, ladder and saw,
+  // which the vector set lacks.
   t.push_back({game(3).filePrefix, game(3).faceBackground, game(3).cardBack, game(3).menuPicture,
                named(3, {
                             "",            // Phillips screwdriver
@@ -134,11 +135,11 @@ std::vector<Theme> buildThemes() {
                             "",            // pliers
                             "",            // pincers
                             "\U0001F52A",  // knife
-                            "\U0001FAA3",  // bucket
+                            "",            // bucket
                             "",            // paint roller
                             "\U0001F58C",  // brush
-                            "\U0001FA9C",  // ladder
-                            "\U0001FA9A",  // saw
+                            "",            // ladder
+                            "",            // saw
                         })});
   t.push_back({game(4).filePrefix, game(4).faceBackground, game(4).cardBack, game(4).menuPicture,
                named(4, {

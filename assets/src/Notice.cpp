@@ -21,7 +21,7 @@ const Source kSources[] = {
      "Creative Commons Attribution-ShareAlike 4.0 (the artwork, by Ranks.com Inc.; the card pictures made "
      "from it are shared under the same licence)"},
     {"fonts-noto-color-emoji",
-     "artwork of the flags and of the nature, food and mechanics card pictures EmojiOne lacks, the theme "
+     "artwork of the flags and of the nature and food card pictures EmojiOne lacks, the theme "
      "buttons, the language buttons, the speech toggle and the app icons",
      "SIL Open Font License 1.1 (font), Apache License 2.0 (emoji images)"},
     {"festival", "the speech synthesiser that speaks the English object names and praise words",
