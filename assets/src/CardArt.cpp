@@ -1,7 +1,9 @@
 #include "CardArt.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 #include "Catalog.h"
 #include "Emoji.h"
@@ -25,6 +27,19 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_scale(cr, rx, ry);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
+}
+
+// A closed path through `corners`, in order.
+void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> corners) {
+  bool first = true;
+  for (const auto& [x, y] : corners) {
+    if (first)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
+    first = false;
+  }
+  cairo_close_path(cr);
 }
 
 // ---- numbers: numerals, shapes and signs ----------------------------------
@@ -168,10 +183,7 @@ void screwdriver(cairo_t* cr, bool cross) {
     cairo_rectangle(cr, -22, -5, 62, 10);
     fillAndOutline(cr, steel, ink, 5.5);
     // a tip that narrows to a point, with the groove of its cross
-    cairo_move_to(cr, 38, -6);
-    cairo_line_to(cr, 62, 0);
-    cairo_line_to(cr, 38, 6);
-    cairo_close_path(cr);
+    polygon(cr, {{38, -6}, {62, 0}, {38, 6}});
     fillAndOutline(cr, steel, ink, 5.5);
     setColour(cr, ink);
     cairo_set_line_width(cr, 2.5);
@@ -190,22 +202,10 @@ void screwdriver(cairo_t* cr, bool cross) {
     cairo_rectangle(cr, -20, -4.5, 52, 9);
     fillAndOutline(cr, steel, ink, 5.5);
     // the blade widens into a flat, square end
-    cairo_move_to(cr, 30, -4.5);
-    cairo_line_to(cr, 52, -13);
-    cairo_line_to(cr, 62, -13);
-    cairo_line_to(cr, 62, 13);
-    cairo_line_to(cr, 52, 13);
-    cairo_line_to(cr, 30, 4.5);
-    cairo_close_path(cr);
+    polygon(cr, {{30, -4.5}, {52, -13}, {62, -13}, {62, 13}, {52, 13}, {30, 4.5}});
     fillAndOutline(cr, steel, ink, 5.5);
     // a long handle, flared at its end, with grooves along it
-    cairo_move_to(cr, -16, -11);
-    cairo_line_to(cr, -74, -15);
-    cairo_line_to(cr, -82, -19);
-    cairo_line_to(cr, -82, 19);
-    cairo_line_to(cr, -74, 15);
-    cairo_line_to(cr, -16, 11);
-    cairo_close_path(cr);
+    polygon(cr, {{-16, -11}, {-74, -15}, {-82, -19}, {-82, 19}, {-74, 15}, {-16, 11}});
     fillAndOutline(cr, hex(0xFDD835), ink, 5.5);
     setColour(cr, hex(0x000000, 0.25));
     cairo_set_line_width(cr, 3);
@@ -488,11 +488,7 @@ void bucket(cairo_t* cr) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_arc(cr, 65, 54, 40, M_PI, 2 * M_PI);
   inkedStroke(cr, 6, steel);
-  cairo_move_to(cr, 14, 54);
-  cairo_line_to(cr, 116, 54);
-  cairo_line_to(cr, 102, 122);
-  cairo_line_to(cr, 28, 122);
-  cairo_close_path(cr);
+  polygon(cr, {{14, 54}, {116, 54}, {102, 122}, {28, 122}});
   fillAndOutline(cr, hex(0x29B6F6), ink, 5.5);
   // a ridge round the middle and a shine down one side
   cairo_move_to(cr, 20, 88);
@@ -562,6 +558,159 @@ void saw(cairo_t* cr) {
   cairo_restore(cr);
 }
 
+// ---- food and nature objects the vector emoji set lacks ---------------------
+
+void teddyBear(cairo_t* cr) {
+  const Colour fur = hex(0x8D6E63), light = hex(0xD7CCC8);
+  for (const double x : {42.0, 88.0}) {
+    cairo_arc(cr, x, 108, 14, 0, 2 * M_PI);
+    fillAndOutline(cr, fur, ink, 5.5);
+  }
+  for (const double x : {35.0, 95.0}) {
+    ellipse(cr, x, 80, 12, 17);
+    fillAndOutline(cr, fur, ink, 5.5);
+  }
+  ellipse(cr, 65, 88, 30, 28);
+  fillAndOutline(cr, fur, ink, 5.5);
+  ellipse(cr, 65, 94, 16, 16);
+  setColour(cr, light);
+  cairo_fill(cr);
+  for (const double x : {41.0, 89.0}) {
+    cairo_arc(cr, x, 25, 12, 0, 2 * M_PI);
+    fillAndOutline(cr, fur, ink, 5.5);
+    cairo_arc(cr, x, 25, 5.5, 0, 2 * M_PI);
+    setColour(cr, light);
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, 65, 45, 28, 0, 2 * M_PI);
+  fillAndOutline(cr, fur, ink, 5.5);
+  ellipse(cr, 65, 55, 14, 10);
+  fillAndOutline(cr, light, ink, 3);
+  setColour(cr, ink);
+  for (const double x : {54.0, 76.0}) {
+    cairo_arc(cr, x, 39, 4, 0, 2 * M_PI);
+    cairo_fill(cr);
+  }
+  ellipse(cr, 65, 51, 5.5, 4);
+  cairo_fill(cr);
+  cairo_move_to(cr, 65, 55);
+  cairo_line_to(cr, 65, 60);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+}
+
+// A cupcake: a pleated paper cup, a swirl of icing and a cherry on top.
+void muffin(cairo_t* cr) {
+  polygon(cr, {{26, 72}, {104, 72}, {92, 122}, {38, 122}});
+  fillAndOutline(cr, hex(0x4FC3F7), ink, 5.5);
+  setColour(cr, hex(0x0288D1));
+  cairo_set_line_width(cr, 3);
+  for (int i = 1; i < 6; ++i) {
+    const double t = i / 6.0;
+    cairo_move_to(cr, 26 + 78 * t, 76);
+    cairo_line_to(cr, 38 + 54 * t, 118);
+  }
+  cairo_stroke(cr);
+  // the icing, three rolls narrowing upwards
+  const double rolls[][3] = {{76, 44, 13}, {58, 35, 12}, {42, 25, 11}};
+  for (const auto& r : rolls) {
+    ellipse(cr, 65, r[0] - 4, r[1], r[2]);
+    fillAndOutline(cr, hex(0xF8BBD0), ink, 5.5);
+  }
+  const double sprinkles[][2] = {{44, 70}, {62, 76}, {84, 70}, {52, 54}, {76, 55}};
+  const unsigned colours[] = {0xFDD835, 0x43A047, 0x7E57C2, 0x1E88E5, 0xFB8C00};
+  for (int i = 0; i < 5; ++i) {
+    cairo_arc(cr, sprinkles[i][0], sprinkles[i][1], 3, 0, 2 * M_PI);
+    setColour(cr, hex(colours[i]));
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, 65, 21, 9, 0, 2 * M_PI);
+  fillAndOutline(cr, hex(0xE53935), ink, 4.5);
+}
+
+// A green bell pepper of three lobes under a curled stalk. The lobes are outlined
+// together and filled after, so only the creases show between them.
+void bellPepper(cairo_t* cr) {
+  const double lobes[][4] = {{43, 80, 27, 40}, {87, 80, 27, 40}, {65, 80, 26, 40}};
+  for (const auto& l : lobes) ellipse(cr, l[0], l[1], l[2], l[3]);
+  setColour(cr, ink);
+  cairo_set_line_width(cr, 11);
+  cairo_stroke_preserve(cr);
+  setColour(cr, hex(0x43A047));
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_fill(cr);
+  setColour(cr, hex(0x2E7D32));
+  cairo_set_line_width(cr, 4);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (const double x : {54.0, 76.0}) {
+    cairo_move_to(cr, x, 52);
+    cairo_curve_to(cr, x + (x < 65 ? -4 : 4), 80, x, 104, x + (x < 65 ? 2 : -2), 116);
+  }
+  cairo_stroke(cr);
+  cairo_move_to(cr, 44, 62);
+  cairo_curve_to(cr, 36, 72, 36, 90, 40, 100);
+  setColour(cr, hex(0xFFFFFF, 0.45));
+  cairo_set_line_width(cr, 6);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 64, 42);
+  cairo_curve_to(cr, 64, 24, 70, 16, 82, 14);
+  inkedStroke(cr, 8, hex(0x558B2F));
+  ellipse(cr, 65, 42, 17, 7);
+  fillAndOutline(cr, hex(0x558B2F), ink, 5);
+}
+
+// A juice box with an orange on its front and a straw in its top.
+void juiceBox(cairo_t* cr) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, 76, 32);
+  cairo_line_to(cr, 84, 14);
+  inkedStroke(cr, 6, white);
+  polygon(cr, {{30, 38}, {46, 28}, {110, 28}, {94, 38}});
+  fillAndOutline(cr, hex(0xFFE0B2), ink, 5);
+  polygon(cr, {{94, 38}, {110, 28}, {110, 112}, {94, 122}});
+  fillAndOutline(cr, hex(0xEF6C00), ink, 5);
+  cairo_rectangle(cr, 30, 38, 64, 84);
+  fillAndOutline(cr, hex(0xFFA726), ink, 5.5);
+  cairo_arc(cr, 62, 86, 19, 0, 2 * M_PI);
+  fillAndOutline(cr, hex(0xFF7043), ink, 4);
+  setColour(cr, hex(0xFFCCBC));
+  cairo_set_line_width(cr, 2.5);
+  for (int i = 0; i < 3; ++i) {
+    const double a = i * M_PI / 3;
+    cairo_move_to(cr, 62 - 14 * std::cos(a), 86 - 14 * std::sin(a));
+    cairo_line_to(cr, 62 + 14 * std::cos(a), 86 + 14 * std::sin(a));
+  }
+  cairo_stroke(cr);
+  ellipse(cr, 70, 63, 8, 4);
+  fillAndOutline(cr, hex(0x66BB6A), ink, 3);
+}
+
+// A sandwich from the side: two flat slices of bread round cheese, tomato and
+// lettuce (a domed top would make it a burger).
+void sandwich(cairo_t* cr) {
+  const Colour bread = hex(0xFFE0B2), crust = hex(0xD7A05B);
+  auto slice = [&](double y) {
+    roundedRect(cr, 10, y, 110, 26, 10);
+    fillAndOutline(cr, crust, ink, 5.5);
+    roundedRect(cr, 17, y + 5, 96, 15, 7);
+    setColour(cr, bread);
+    cairo_fill(cr);
+  };
+  slice(88);
+  // lettuce with a wavy edge
+  cairo_move_to(cr, 10, 82);
+  for (int i = 0; i < 8; ++i) cairo_curve_to(cr, 17 + 14 * i, 95, 21 + 14 * i, 95, 24 + 14 * i, 82);
+  cairo_line_to(cr, 122, 78);
+  cairo_line_to(cr, 10, 78);
+  cairo_close_path(cr);
+  fillAndOutline(cr, hex(0x7CB342), ink, 4.5);
+  roundedRect(cr, 16, 66, 98, 14, 6);
+  fillAndOutline(cr, hex(0xE53935), ink, 4.5);
+  polygon(cr, {{14, 54}, {116, 54}, {116, 65}, {98, 65}, {92, 74}, {86, 65}, {40, 65}, {34, 74}, {28, 65}, {14, 65}});
+  fillAndOutline(cr, hex(0xFDD835), ink, 4.5);
+  slice(30);
+}
+
 // A slice with its crust along the top and every pepperoni whole on it.
 void pizzaSlice(cairo_t* cr) {
   const double cx = 65, cy = 124, half = 27 * M_PI / 180, up = -M_PI / 2;
@@ -600,9 +749,17 @@ void grown(cairo_t* cr, double k, void (*draw)(cairo_t*)) {
 
 void drawCustom(cairo_t* cr, int theme, int n) {
   if (theme == 0 && n == 1) return pawPrint(cr);
+  if (theme == 0 && n == 12) return teddyBear(cr);
   if (theme == 1) return drawNumbers(cr, n);
-  if (theme == 2 && n == 19) return sausage(cr);
-  if (theme == 2 && n == 20) return pizzaSlice(cr);
+  if (theme == 2) switch (n) {
+      case 3: return muffin(cr);
+      case 7: return bellPepper(cr);
+      case 19: return sausage(cr);
+      case 20: return pizzaSlice(cr);
+      case 21: return juiceBox(cr);
+      case 24: return sandwich(cr);
+      default: break;
+    }
   if (theme == 3) switch (n) {
       case 1: return screwdriver(cr, true);
       case 2: return screwdriver(cr, false);

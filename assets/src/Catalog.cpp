@@ -41,7 +41,7 @@ std::vector<Theme> buildThemes() {
                             "\U0001F981",  // lion
                             "\U0001F41B",  // caterpillar
                             "\U0001F98B",  // butterfly
-                            "\U0001F9F8",  // Teddy bear
+                            "",            // Teddy bear: the vector set has none, drawn
                             "\U0001F41E",  // ladybug
                             "\U0001F337",  // flower
                             "\U0001F95A",  // egg
@@ -86,15 +86,16 @@ std::vector<Theme> buildThemes() {
                             "",  // minus sign
                             "",  // plus sign
                         })});
+  // The vector set is older than the cupcake, bell pepper, juice box and sandwich: drawn.
   t.push_back({game(2).filePrefix, game(2).faceBackground, game(2).cardBack, game(2).menuPicture,
                named(2, {
                             "\U0001F34E",  // apple
                             "\U0001F350",  // pear
-                            "\U0001F9C1",  // muffin
+                            "",            // muffin
                             "\U0001F9C0",  // cheese
                             "\U0001F35F",  // french fries
                             "\U0001F372",  // soup
-                            "\U0001FAD1",  // bell pepper
+                            "",            // bell pepper
                             "\U0001F954",  // potato
                             "\U0001F352",  // cherry
                             "\U0001F34B",  // lemon
@@ -110,10 +111,10 @@ std::vector<Theme> buildThemes() {
                             "",  // sausage
                             // The emoji's slice cuts straight through its pepperoni: drawn.
                             "",            // pizza
-                            "\U0001F9C3",  // juice
+                            "",            // juice
                             "\U0001F95B",  // milk
                             "\U0001F34C",  // banana
-                            "\U0001F96A",  // sandwich
+                            "",            // sandwich
                             "\u2615",      // coffee
                         })});
   // The emoji sets have one kind of screwdriver and lack nail, screw, nut,

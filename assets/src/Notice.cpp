@@ -17,11 +17,11 @@ struct Source {
 const Source kSources[] = {
     {"fonts-comic-neue", "the font alamakota.ttf (Comic Neue Bold) and the lettering drawn on pictures",
      "SIL Open Font License 1.1"},
-    {"ruby-gemojione", "EmojiOne artwork of most nature, food and mechanics card pictures",
+    {"ruby-gemojione", "EmojiOne artwork of most nature and food card pictures and five mechanics ones",
      "Creative Commons Attribution-ShareAlike 4.0 (the artwork, by Ranks.com Inc.; the card pictures made "
      "from it are shared under the same licence)"},
     {"fonts-noto-color-emoji",
-     "artwork of the flags and of the nature and food card pictures EmojiOne lacks, the theme "
+     "artwork of the flags card pictures, the theme "
      "buttons, the language buttons, the speech toggle and the app icons",
      "SIL Open Font License 1.1 (font), Apache License 2.0 (emoji images)"},
     {"festival", "the speech synthesiser that speaks the English object names and praise words",
