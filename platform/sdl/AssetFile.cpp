@@ -20,10 +20,6 @@ std::uint32_t bigEndian32(const std::string& b, std::size_t at) {
          static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3]));
 }
 
-std::string sizeText(std::uintmax_t bytes) {
-  return bytes >= (1u << 20) ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes >> 10) + " KiB";
-}
-
 // The CRC-32 every PNG chunk carries, over its type and data.
 std::uint32_t crc32(const char* data, std::size_t n) {
   static const auto table = [] {
@@ -111,6 +107,10 @@ std::string chunkProblem(const std::string& bytes) {
 }
 
 }  // namespace
+
+std::string sizeText(std::uintmax_t bytes) {
+  return bytes >= (1u << 20) ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes >> 10) + " KiB";
+}
 
 std::uintmax_t AssetLimits::bytes(AssetKind kind) {
   switch (kind) {

@@ -39,4 +39,7 @@ std::optional<std::string> readAssetFile(const std::string& path, AssetKind kind
 // and IEND, no IEND, or more image data than the declared pixels need.
 std::string pictureProblem(const std::string& bytes);
 
+// `bytes` as a person reads them: in MiB from 1 MiB up, else in KiB (rounded down).
+std::string sizeText(std::uintmax_t bytes);
+
 }  // namespace zuka

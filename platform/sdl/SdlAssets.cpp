@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/sdl/AssetFile.h"
@@ -51,13 +53,6 @@ SDL_Surface* toRgba(SDL_Surface* s) {
   return converted;
 }
 
-// A picture file decoded, after readAssetFile's checks; null, with `why`, when it is
-// refused or cannot be decoded.
-SDL_Surface* loadPicture(const std::string& path, std::string& why) {
-  const auto bytes = readAssetFile(path, AssetKind::Picture, why);
-  return bytes ? decodePicture(*bytes, why) : nullptr;
-}
-
 int wrappedAlign(TextAlign align) {
   switch (align) {
     case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
@@ -68,11 +63,12 @@ int wrappedAlign(TextAlign align) {
 }
 
 // A picture whose pixels go once its renderer has them reads its file again if a new
-// renderer asks (a lost GPU context given back).
+// renderer asks (a lost GPU context given back); it is still counted as it was.
 void refillFromFile(SdlTexture& picture, const std::string& path) {
-  picture.setRefill([path] {
+  picture.setRefill([path]() -> SDL_Surface* {
     std::string why;
-    return loadPicture(path, why);
+    const auto bytes = readAssetFile(path, AssetKind::Picture, why);
+    return bytes ? decodePicture(*bytes, why) : nullptr;
   });
 }
 
@@ -91,7 +87,7 @@ int nearestPictureScale(float frameScale, const std::vector<int>& scales) {
 }
 
 SdlAssets::SdlAssets(std::string folder, Diagnostics& diagnostics)
-    : folder_(std::move(folder)), diagnostics_(diagnostics) {
+    : folder_(std::move(folder)), diagnostics_(diagnostics), ledger_(std::make_shared<PictureLedger>()) {
   // PNG decoding works without this; it only loads the optional decoders early, so a
   // missing one shows up here and not halfway through a game.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -139,6 +135,51 @@ void SdlAssets::warnOnce(const std::string& key, const std::string& message) {
 TexturePtr SdlAssets::placeholder(const std::string& name) {
   return std::make_shared<SdlTexture>(name, Size{64, 64}, makeCheckerSurface(), true);
 }
+
+std::size_t SdlAssets::pictureBudget() const {
+  return pictureBudget_ ? pictureBudget_ : kPictureBudgets[std::clamp(pictureScale_, 1, 3) - 1];
+}
+
+std::string SdlAssets::roomFor(int width, int height, std::size_t bytes) {
+  const std::size_t budget = pictureBudget();
+  while (ledger_->bytes + bytes > budget && !recent_.empty()) dropLeastRecent();
+  if (ledger_->bytes + bytes <= budget) return {};
+  return "its " + std::to_string(width) + " x " + std::to_string(height) + " pixels take " + sizeText(bytes) +
+         " decoded, which with the " + sizeText(ledger_->bytes) + " of pictures held already passes the " +
+         sizeText(budget) + " the game holds at once";
+}
+
+std::size_t SdlAssets::decodedBytes(int width, int height) const {
+  // A big picture decoded on a thread is kept at the screen's size (see PictureDecoder).
+  const float scale = textScale_ / static_cast<float>(pictureScale_);
+  const bool shrunk = decoder_ && scale < 1 && static_cast<long>(width) * height > kBigPicturePixels;
+  auto side = [&](int n) {
+    return static_cast<std::size_t>(shrunk ? std::max(1, static_cast<int>(std::ceil(static_cast<float>(n) * scale)))
+                                           : n);
+  };
+  return 4 * side(width) * side(height);
+}
+
+TexturePtr SdlAssets::loadPicture(const std::string& file, const std::string& path, float density, std::string& why,
+                                  bool& full) {
+  const auto bytes = readAssetFile(path, AssetKind::Picture, why);
+  int width = 0, height = 0;
+  if (!bytes || !readPngSize(*bytes, width, height)) return nullptr;
+  const std::size_t charge = std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  why = roomFor(width, height, charge);
+  full = !why.empty();
+  SDL_Surface* s = why.empty() ? decodePicture(*bytes, why) : nullptr;
+  if (!s) return nullptr;
+  auto t = std::make_shared<SdlTexture>(
+      file, Size{static_cast<float>(s->w) / density, static_cast<float>(s->h) / density}, s, false, keepPixels_);
+  if (!keepPixels_) refillFromFile(*t, path);
+  t->chargeTo(ledger_, charge);
+  return t;
+}
+
+std::size_t SdlAssets::pictureBytes() const { return ledger_->bytes; }
+
+std::size_t SdlAssets::pictureBytesPeak() const { return ledger_->peak; }
 
 std::size_t SdlAssets::bytesOf(const Texture& t) const {
   const double density = pictureScale_;
@@ -192,11 +233,13 @@ void SdlAssets::keepRecent(const std::string& path, const TexturePtr& picture) {
       recentBytes_ += bytesOf(*picture);
     }
   }
-  while (recentBytes_ > recentBudget_ && !recent_.empty()) {
-    recentBytes_ -= bytesOf(*recent_.back().second);
-    recentAt_.erase(recent_.back().first);
-    recent_.pop_back();
-  }
+  while (recentBytes_ > recentBudget_ && !recent_.empty()) dropLeastRecent();
+}
+
+void SdlAssets::dropLeastRecent() {
+  recentBytes_ -= bytesOf(*recent_.back().second);
+  recentAt_.erase(recent_.back().first);
+  recent_.pop_back();
 }
 
 TexturePtr SdlAssets::texture(const std::string& file) {
@@ -215,7 +258,9 @@ TexturePtr SdlAssets::texture(const std::string& file) {
   std::optional<std::string> bytes;
   // The file is read and checked here, as for any picture; only decoding moves away.
   if (decoder_ && isPlainAssetName(file)) bytes = readAssetFile(path, AssetKind::Picture, refused);
-  if (bytes && readPngSize(*bytes, width, height)) {
+  std::string overBudget;
+  if (bytes && readPngSize(*bytes, width, height)) overBudget = roomFor(width, height, decodedBytes(width, height));
+  if (bytes && overBudget.empty()) {
     // The size now, the pixels from a decoding thread.
     std::weak_ptr<std::function<void(const std::string&, const std::string&)>> warn = lateWarning_;
     const std::string folder = folder_;
@@ -225,46 +270,40 @@ TexturePtr SdlAssets::texture(const std::string& file) {
              "picture " + file + " could not be loaded from " + folder + " (" + why + "); a checker stands in for it");
     };
     const auto density = static_cast<float>(pictureScale_);
-    auto picture = std::make_shared<SdlTexture>(
+    auto t = std::make_shared<SdlTexture>(
         file, Size{static_cast<float>(width) / density, static_cast<float>(height) / density},
         PendingPixels{decoder_->decode(std::move(*bytes), textScale_ / density), std::move(failed), waitedSeconds_},
         keepPixels_);
-    if (!keepPixels_) refillFromFile(*picture, path);
-    TexturePtr t = picture;
+    if (!keepPixels_) refillFromFile(*t, path);
+    t->chargeTo(ledger_, decodedBytes(width, height));
     pictures_[path] = t;
     keepRecent(path, t);
     return t;
   }
-  SDL_Surface* s = nullptr;
-  std::string why;
+  TexturePtr t;
+  std::string why = overBudget;
+  bool full = !overBudget.empty();
   if (!isPlainAssetName(file)) {
     why = "it is not a plain file name of the asset folder";
-  } else {
+  } else if (why.empty()) {
     const auto began = std::chrono::steady_clock::now();
-    s = loadPicture(path, why);
+    t = loadPicture(file, path, static_cast<float>(pictureScale_), why, full);
     decodeSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   }
-  float density = static_cast<float>(pictureScale_);
-  if (!s && pictureScale_ != folderScale_ && isPlainAssetName(file)) {
+  if (!t && pictureScale_ != folderScale_ && isPlainAssetName(file)) {
     // Better the folder's own picture, soft, than a stand-in.
     const std::string scaledWhy = why;
-    s = loadPicture(pathOf(file), why);
-    density = static_cast<float>(folderScale_);
-    if (s)
+    t = loadPicture(file, pathOf(file), static_cast<float>(folderScale_), why, full);
+    if (t)
       warnOnce("picture:" + file, "picture " + file + " is missing from the " + std::to_string(pictureScale_) +
                                       "x set or cannot be used there (" + scaledWhy +
                                       "); the folder's own stands in for it");
   }
-  TexturePtr t;
-  if (s) {
-    const Size units{static_cast<float>(s->w) / density, static_cast<float>(s->h) / density};
-    auto picture = std::make_shared<SdlTexture>(file, units, s, false, keepPixels_);
-    if (!keepPixels_) refillFromFile(*picture, density == static_cast<float>(pictureScale_) ? path : pathOf(file));
-    t = picture;
-  } else {
+  if (!t) {
     warnOnce("picture:" + file,
              "picture " + file + " could not be loaded from " + folder_ + " (" + why + "); a checker stands in for it");
     t = placeholder(file);
+    if (full) return t;  // asked for again, it may fit then
   }
   // Held weakly: a picture no screen shows any more goes with the last sprite of it,
   // unless it is still among the recent ones.

@@ -29,11 +29,18 @@
 namespace zuka {
 
 class PictureDecoder;
+struct PictureLedger;
 
 class SdlAssets : public Assets {
  public:
   // Enough for the menu, a board and the next board's new cards.
   static constexpr std::size_t kDefaultRecentBudget = std::size_t{8} << 20;
+  // The most the decoded pixels of every picture alive may take, by the set in use (1x,
+  // 2x, 3x): twice the most a headless demo of 900 s held (15.8, 43.6 and 98.2 MiB),
+  // rounded up to 32 MiB. A window, which keeps big pictures at the screen's size, held
+  // 8.4 MiB at most.
+  static constexpr std::size_t kPictureBudgets[3] = {std::size_t{32} << 20, std::size_t{96} << 20,
+                                                     std::size_t{224} << 20};
 
   // The font used when a font file of the game cannot be opened.
   static constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -71,6 +78,14 @@ class SdlAssets : public Assets {
   // some are left.
   bool decodeAhead(double seconds, bool still);
   std::size_t recentPictureBytes() const { return recentBytes_; }
+  // The most the decoded pixels of the pictures alive may take (0: the set's own, from
+  // kPictureBudgets): a picture that would pass it, once the recent ones have left, is
+  // refused (a checker, with a warning).
+  void setPictureBudget(std::size_t bytes) { pictureBudget_ = bytes; }
+  std::size_t pictureBudget() const;
+  // The decoded pixels of the pictures alive now, and the most they have taken.
+  std::size_t pictureBytes() const;
+  std::size_t pictureBytesPeak() const;
 
   // The pixels a design unit of the folder's own pictures: 1 as the generator makes
   // them; a page that downloaded a single denser set into the folder says which.
@@ -119,6 +134,16 @@ class SdlAssets : public Assets {
   // needed; reset when this object goes, so that a later failure reports nothing.
   std::shared_ptr<std::function<void(const std::string& file, const std::string& message)>> lateWarning_;
   void keepRecent(const std::string& path, const TexturePtr& picture);
+  void dropLeastRecent();
+  // Why a picture of `width` x `height` pixels taking `bytes` decoded may not be decoded
+  // now, or "": the recent pictures leave first to make room.
+  std::string roomFor(int width, int height, std::size_t bytes);
+  // The bytes a picture of `width` x `height` takes once decoded, as it would be now.
+  std::size_t decodedBytes(int width, int height) const;
+  // The picture `file` from `path`, read, held to the budget and decoded, at `density`
+  // pixels a unit; null, with `why`, when it is refused (`full` when for the budget) or
+  // cannot be decoded.
+  TexturePtr loadPicture(const std::string& file, const std::string& path, float density, std::string& why, bool& full);
   // The bytes a picture's pixels take, as it is kept.
   std::size_t bytesOf(const Texture& t) const;
 
@@ -129,6 +154,8 @@ class SdlAssets : public Assets {
   std::map<std::string, std::list<std::pair<std::string, TexturePtr>>::iterator> recentAt_;
   std::size_t recentBytes_ = 0;
   std::size_t recentBudget_ = kDefaultRecentBudget;
+  std::size_t pictureBudget_ = 0;
+  std::shared_ptr<PictureLedger> ledger_;
   std::map<std::pair<std::string, int>, std::unique_ptr<FontHandle>> fonts_;
   std::map<std::string, std::shared_ptr<const std::string>> fontFiles_;  // by path, shared by every size
   std::set<std::string> warned_;

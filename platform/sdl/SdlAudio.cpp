@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/sdl/AssetFile.h"
 #include "platform/sdl/SdlAssets.h"
@@ -37,7 +38,76 @@ int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX
 // Out of range means a slip somewhere; silence is the safe side of it.
 float clampVolume(float volume) { return volume > 0 ? std::min(volume, 1.0f) : 0.0f; }
 
+std::uint32_t little32(const std::string& b, std::size_t at) {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+}
+
+// The seconds of an MP3 file, frame by frame as a decoder walks it: each frame header's
+// samples and length, bytes that start no frame passed over one by one, an ID3 tag first
+// passed over whole. -1 when no frame is found.
+double mp3Seconds(const std::string& b) {
+  std::size_t at = 0;
+  if (b.size() >= 10 && b.compare(0, 3, "ID3") == 0) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(b[i]) & 0x7f); };
+    at = 10 + (byte(6) << 21 | byte(7) << 14 | byte(8) << 7 | byte(9)) + ((b[5] & 0x10) ? 10 : 0);
+  }
+  // Kilobits a second by version (MPEG-1, else 2 and 2.5) and layer (1, 2, 3), then index.
+  static constexpr int kBitrates[2][3][15] = {{{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
+                                               {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
+                                               {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
+                                              {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
+                                               {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+                                               {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
+  static constexpr int kRates[3] = {44100, 48000, 32000};
+  double seconds = 0;
+  bool found = false;
+  while (at + 4 <= b.size()) {
+    const auto h1 = static_cast<unsigned char>(b[at + 1]), h2 = static_cast<unsigned char>(b[at + 2]);
+    const int version = (h1 >> 3) & 3;  // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+    const int layer = 4 - ((h1 >> 1) & 3);
+    const int bitrateIndex = h2 >> 4, rateIndex = (h2 >> 2) & 3;
+    if (static_cast<unsigned char>(b[at]) != 0xff || (h1 & 0xe0) != 0xe0 || version == 1 || layer == 4 ||
+        bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3) {
+      ++at;
+      continue;
+    }
+    const bool mpeg1 = version == 3;
+    const int kbps = kBitrates[mpeg1 ? 0 : 1][layer - 1][bitrateIndex];
+    const int rate = kRates[rateIndex] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
+    const int padding = (h2 >> 1) & 1;
+    const int samples = layer == 1 ? 384 : (layer == 3 && !mpeg1) ? 576 : 1152;
+    const long length = layer == 1 ? (12L * kbps * 1000 / rate + padding) * 4
+                                   : static_cast<long>(samples) / 8 * kbps * 1000 / rate + padding;
+    seconds += static_cast<double>(samples) / rate;
+    found = true;
+    at += static_cast<std::size_t>(std::max(length, 1L));
+  }
+  return found ? seconds : -1;
+}
+
+// The seconds of a WAV file by its header: its data's bytes over its bytes a second.
+// -1 when it has no format or data chunk.
+double wavSeconds(const std::string& b) {
+  std::uint32_t bytesPerSecond = 0;
+  for (std::size_t at = 12; at + 8 <= b.size();) {
+    const std::uint32_t size = little32(b, at + 4);
+    if (b.compare(at, 4, "fmt ") == 0 && size >= 16 && at + 16 <= b.size()) bytesPerSecond = little32(b, at + 16);
+    if (b.compare(at, 4, "data") == 0) return bytesPerSecond > 0 ? static_cast<double>(size) / bytesPerSecond : -1;
+    at += 8 + std::size_t{size} + (size & 1);
+  }
+  return -1;
+}
+
 }  // namespace
+
+double soundSeconds(const std::string& bytes) {
+  if (bytes.size() >= 12 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0)
+    return wavSeconds(bytes);
+  return mp3Seconds(bytes);
+}
 
 SdlAudio::SdlAudio(std::string folder, Diagnostics& diagnostics, std::size_t effectBudget)
     : folder_(std::move(folder)), diagnostics_(diagnostics), effectBudget_(effectBudget) {
@@ -116,16 +186,23 @@ SdlAudio::Chunk* SdlAudio::chunk(const std::string& file) {
   if (it == chunks_.end()) {
     auto c = std::make_unique<Chunk>();
     std::string why;
+    bool full = false;
     if (const auto bytes = read(file, false, why)) {
-      c->chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-      if (!c->chunk) why = Mix_GetError();
+      why = effectProblem(*bytes, full);
+      if (why.empty()) {
+        c->chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+        if (!c->chunk) why = Mix_GetError();
+      }
     }
-    if (!c->chunk) missing(file, "sound", why);
+    if (!c->chunk) {
+      missing(file, "sound", why);
+      if (full) return nullptr;  // tried again when the effects held leave room
+    }
     it = chunks_.emplace(file, std::move(c)).first;
     if (Chunk& added = *it->second; added.chunk) {
       added.recent = recentEffects_.insert(recentEffects_.begin(), file);
       effectBytes_ += added.chunk->alen;
-      keepEffectsWithinBudget();
+      keepEffectsWithin(effectBudget_, true);
     }
   } else if (it->second->chunk) {
     recentEffects_.splice(recentEffects_.begin(), recentEffects_, it->second->recent);
@@ -133,16 +210,32 @@ SdlAudio::Chunk* SdlAudio::chunk(const std::string& file) {
   return it->second->chunk ? it->second.get() : nullptr;
 }
 
-void SdlAudio::keepEffectsWithinBudget() {
+std::string SdlAudio::effectProblem(const std::string& bytes, bool& full) {
+  const double seconds = soundSeconds(bytes);
+  if (seconds < 0) return "it is no MP3 or WAV sound";
+  if (seconds > kLongestEffectSeconds)
+    return "it lasts " + std::to_string(static_cast<long>(std::ceil(seconds))) + " s, longer than the " +
+           std::to_string(static_cast<long>(kLongestEffectSeconds)) + " s an effect may last";
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  const auto need = static_cast<std::size_t>(std::ceil(seconds * rate) * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+  keepEffectsWithin(effectLimit_ - std::min(need, effectLimit_), false);
+  if (effectBytes_ + need <= effectLimit_) return {};
+  full = true;
+  return "its " + sizeText(need) + " decoded would take the effects held, playing or preloaded, past the " +
+         sizeText(effectLimit_) + " they may take";
+}
+
+void SdlAudio::keepEffectsWithin(std::size_t budget, bool newestStays) {
   auto playing = [](const Mix_Chunk* c) {
     for (int channel = 0; channel < kEffectChannels; ++channel)
       if (Mix_Playing(channel) && Mix_GetChunk(channel) == c) return true;
     return false;
   };
-  // The most recent stays whatever its size: it is the one about to be played.
-  for (auto at = recentEffects_.end(); effectBytes_ > effectBudget_ && at != recentEffects_.begin();) {
+  for (auto at = recentEffects_.end(); effectBytes_ > budget && at != recentEffects_.begin();) {
     --at;
-    if (at == recentEffects_.begin()) break;
+    if (newestStays && at == recentEffects_.begin()) break;
     const auto found = chunks_.find(*at);
     const Chunk& c = *found->second;
     // Freeing a chunk halts the channels that play it.
@@ -161,7 +254,7 @@ void SdlAudio::applyVolumes() {
 
 void SdlAudio::update() {
   applyVolumes();
-  if (effectBytes_ > effectBudget_) keepEffectsWithinBudget();
+  if (effectBytes_ > effectBudget_) keepEffectsWithin(effectBudget_, true);
 }
 
 void SdlAudio::preloadMusic(const std::string& file) {

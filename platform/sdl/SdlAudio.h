@@ -34,6 +34,11 @@ class SdlAudio : public Audio {
   // The clicks, a card's turn and the last found pair's sounds, at the mixer's 44.1 kHz
   // stereo (a spoken name is 0.2 to 0.4 MiB decoded, a click 20 to 50 KiB).
   static constexpr std::size_t kDefaultEffectBudget = std::size_t{512} << 10;
+  // An effect is decoded whole, so one must be short: the longest the game has is 2.6 s.
+  static constexpr double kLongestEffectSeconds = 10;
+  // The most the decoded effects may take, those playing or preloaded included: a window
+  // held 0.73 MiB at most in 150 s of its demo.
+  static constexpr std::size_t kEffectLimit = std::size_t{4} << 20;
 
   // Opens the default audio device; `diagnostics` must outlive this object.
   SdlAudio(std::string folder, Diagnostics& diagnostics, std::size_t effectBudget = kDefaultEffectBudget);
@@ -74,8 +79,12 @@ class SdlAudio : public Audio {
   Music* music(const std::string& file);
   // The decoded effect, now the most recently used, or null (after one warning).
   Chunk* chunk(const std::string& file);
-  // Frees the least recently used effects that may go until the budget holds.
-  void keepEffectsWithinBudget();
+  // Frees the least recently used effects that may go until `budget` holds, the most
+  // recent one aside with `newestStays` (it is the one about to be played).
+  void keepEffectsWithin(std::size_t budget, bool newestStays);
+  // Why an effect's file may not be decoded, or "": not a sound it can measure, too long,
+  // or more than the effects held leave room for (then `full`).
+  std::string effectProblem(const std::string& bytes, bool& full);
   void applyVolumes();
   std::string pathOf(const std::string& file) const;
   void missing(const std::string& file, const char* what, const std::string& why);
@@ -90,11 +99,16 @@ class SdlAudio : public Audio {
   std::list<std::string> recentEffects_;                  // the decoded ones, most recent first
   std::size_t effectBytes_ = 0;
   std::size_t effectBudget_;
+  std::size_t effectLimit_ = kEffectLimit;
   std::set<std::string> warned_;
   std::atomic<float> musicVolume_{1.0f};
   std::atomic<float> effectsVolume_{1.0f};
   std::atomic<bool> volumesChanged_{true};
   std::thread::id frameThread_ = std::this_thread::get_id();
 };
+
+// The seconds of sound in an effect's file, read from its frames (MP3) or its header
+// (WAV) without decoding it; -1 for a file that is neither.
+double soundSeconds(const std::string& bytes);
 
 }  // namespace zuka

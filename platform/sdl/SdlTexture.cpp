@@ -39,6 +39,15 @@ SdlTexture::~SdlTexture() {
   }
   SDL_FreeSurface(surface_);
   SDL_FreeSurface(scaled_);
+  if (ledger_) ledger_->bytes -= charged_;
+}
+
+void SdlTexture::chargeTo(std::shared_ptr<PictureLedger> ledger, std::size_t bytes) {
+  if (ledger_ || !ledger) return;
+  ledger_ = std::move(ledger);
+  charged_ = bytes;
+  ledger_->bytes += bytes;
+  ledger_->peak = std::max(ledger_->peak, ledger_->bytes);
 }
 
 SDL_Surface* SdlTexture::pixelsAtMost(int width, int height) const {

@@ -6,10 +6,12 @@
 // A renderer that goes away first takes its uploads with it; a texture that goes away
 // first frees its uploads from the renderers still alive. A picture whose pixels were
 // freed after its upload can be given a way to make them again, for a renderer made
-// later (a browser's GPU context lost and given back). Frame-loop thread only.
+// later (a browser's GPU context lost and given back). A picture may count its bytes in
+// a ledger, which holds the pictures alive to a budget. Frame-loop thread only.
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +27,12 @@ namespace zuka {
 struct RendererHandle {
   SDL_Renderer* renderer = nullptr;
   double uploadSeconds = 0;  // spent handing pictures to it, for the frame log
+};
+
+// The decoded bytes of the pictures alive that are counted in it, and the most they came to.
+struct PictureLedger {
+  std::size_t bytes = 0;
+  std::size_t peak = 0;
 };
 
 // Pixels being decoded elsewhere: the job, what to do if it fails (on the frame-loop
@@ -66,6 +74,8 @@ class SdlTexture : public Texture {
   // How to make the pixels again (RGBA32, or null when they cannot be had) once they
   // were freed and a new renderer asks for them.
   void setRefill(std::function<SDL_Surface*()> refill) { refill_ = std::move(refill); }
+  // Counts `bytes` in `ledger` for as long as this picture lives (once).
+  void chargeTo(std::shared_ptr<PictureLedger> ledger, std::size_t bytes);
 
  private:
   void awaitPixels() const;
@@ -81,6 +91,8 @@ class SdlTexture : public Texture {
   bool keepPixels_;
   std::function<SDL_Surface*()> refill_;
   mutable std::vector<Upload> uploads_;
+  std::shared_ptr<PictureLedger> ledger_;
+  std::size_t charged_ = 0;
 };
 
 // A 64 x 64 magenta and black checker, for pictures that could not be loaded.

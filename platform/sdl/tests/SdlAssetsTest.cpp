@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
+#include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/SdlAssets.h"
 #include "platform/sdl/SdlTexture.h"
 #include "platform/sdl/tests/PngFile.h"
@@ -265,6 +267,46 @@ TEST_F(SdlAssetsTest, ADamagedPngIsACheckerWithOneWarning) {
   }
 }
 
+// Each picture within the limits, but many of them: the decoded pixels of every picture
+// alive are held to a total. A picture that would pass it is the stand-in with one
+// warning; the recent pictures no screen shows leave first to make room, and once
+// pictures on show go, the refused one is decoded when asked for again.
+TEST_F(SdlAssetsTest, PicturesAliveAreHeldToATotalOfDecodedBytes) {
+  for (const char* name : {"a.png", "b.png", "c.png"}) writePicture(name, 64, 64, {10, 200, 30, 255});  // 16 KiB
+  for (const int threads : {0, 2}) {
+    SCOPED_TRACE(threads ? "on threads" : "decoded when asked for");
+    SdlAssets fresh(folder.path(), diagnostics);
+    fresh.decodeOnThreads(threads);
+    fresh.setPictureBudget(40 << 10);
+    diagnostics.clear();
+    TexturePtr a = fresh.texture("a.png");
+    const TexturePtr b = fresh.texture("b.png");
+    EXPECT_TRUE(fresh.texture("c.png")->isPlaceholder());
+    EXPECT_EQ(fresh.pictureBytes(), std::size_t{2} << 14);
+    ASSERT_EQ(diagnostics.warnings().size(), 1u);
+    EXPECT_NE(diagnostics.warnings()[0].find("c.png"), std::string::npos);
+    EXPECT_NE(diagnostics.warnings()[0].find("passes the 40 KiB the game holds at once"), std::string::npos)
+        << diagnostics.warnings()[0];
+    a.reset();  // kept among the recent ones, which make room first
+    EXPECT_FALSE(fresh.texture("c.png")->isPlaceholder());
+    EXPECT_EQ(fresh.pictureBytes(), std::size_t{2} << 14);
+    EXPECT_EQ(diagnostics.warnings().size(), 1u);
+  }
+  // 19 pictures of 2048 x 1024 pixels (8 MiB decoded each) at the default budget of the
+  // 1x set: as many as fit are decoded, the rest stand in, and no more is ever held.
+  folder.write("wide.png", png::picture(2048, 1024));
+  std::vector<TexturePtr> shown;
+  for (int i = 0; i < 19; ++i) {
+    std::filesystem::copy_file(folder.file("wide.png"), folder.file("wide" + std::to_string(i) + ".png"));
+    shown.push_back(assets.texture("wide" + std::to_string(i) + ".png"));
+  }
+  EXPECT_EQ(assets.pictureBudget(), SdlAssets::kPictureBudgets[0]);
+  EXPECT_LE(assets.pictureBytes(), assets.pictureBudget());
+  const auto decoded =
+      std::count_if(shown.begin(), shown.end(), [](const TexturePtr& t) { return !t->isPlaceholder(); });
+  EXPECT_EQ(decoded, 4);
+}
+
 TEST_F(SdlAssetsTest, FontsAndSheetsThatAreNoRegularFilesAreRefusedUnread) {
   ::mkfifo(folder.file("fifo.ttf").c_str(), 0600);
   ::mkfifo(folder.file("fifo.plist").c_str(), 0600);
@@ -312,6 +354,26 @@ TEST_F(SdlAssetsTest, OnDecodingThreadsTheSizeComesAtOnceAndThePixelsWhenNeeded)
   assets.prefetch({"card.png"});
   std::filesystem::remove(folder.file("later.png"));
   EXPECT_TRUE(assets.texture("later.png")->isPlaceholder()) << "a later prefetch lets the earlier ones go";
+}
+
+// A window's end stops its decoding threads at their next row, whatever they decode,
+// rather than waiting for them; a picture one gave up is decoded whole by whoever needs
+// it after.
+TEST(PictureDecoderTest, ADecoderThatStopsGivesItsPictureBackWhole) {
+  auto decoder = std::make_unique<PictureDecoder>(1);
+  const auto job = decoder->decode(png::picture(4096, 4096));
+  for (;;) {
+    const std::lock_guard<std::mutex> lock(job->mutex);
+    if (job->state == PictureDecoder::Job::State::Running) break;
+  }
+  decoder.reset();
+  EXPECT_EQ(job->state, PictureDecoder::Job::State::Queued) << "stopped, not finished";
+  std::string why;
+  SDL_Surface* s = job->take(why);
+  ASSERT_NE(s, nullptr) << why;
+  EXPECT_EQ(s->h, 4096);
+  EXPECT_EQ(pixelOf(s, 4095, 4095), (Color4B{10, 200, 30, 255}));
+  SDL_FreeSurface(s);
 }
 
 // Where there are no threads (the browser), pictures come as they do on threads, the size

@@ -36,6 +36,16 @@ std::string toneWav(std::uint32_t seconds = 1) {
          u16(16) + "data" + u32(size) + samples;
 }
 
+// `frames` silent MP3 frames of 72 ms each (MPEG-2.5 layer III, 8 kbit/s, 8 kHz, mono):
+// a minute of sound in 60 KiB, so that a small file can last long.
+std::string silentMp3(std::size_t frames) {
+  std::string frame("\xff\xe3\x18\xc0", 4);
+  frame.resize(72, '\0');
+  std::string all;
+  for (std::size_t i = 0; i < frames; ++i) all += frame;
+  return all;
+}
+
 struct SdlAudioTest : ::testing::Test {
   SdlAudioTest() {
     // A device that needs no sound card, unless the run asked for another (disk, say).
@@ -177,6 +187,63 @@ TEST_F(SdlAudioTest, DecodedEffectsStayWithinTheBudgetButNoPlayingOrPreloadedOne
   EXPECT_EQ(audio.effectBytes(), 3 * tone);
   diagnostics.clear();
   audio.playEffect("pre.wav");
+  EXPECT_EQ(diagnostics.warnings().size(), 1u);
+}
+
+TEST(SoundSecondsTest, TheLengthComesFromTheFramesOrTheHeaderWithoutDecoding) {
+  const std::string tag = std::string("ID3\x03\x00\x00\x00\x00\x00\x08", 10) + std::string(8, '\xff');
+  const struct {
+    const char* what;
+    std::string bytes;
+    double seconds;
+  } cases[] = {
+      {"a WAV file", toneWav(3), 3.0},
+      {"MP3 frames", silentMp3(100), 7.2},
+      {"MP3 frames after an ID3 tag of sync-like bytes", tag + silentMp3(10), 0.72},
+      {"MP3 frames among other bytes", "junk" + silentMp3(5) + "\xff! junk" + silentMp3(5), 0.72},
+      {"MPEG-1 at 128 kbit/s, 44.1 kHz", std::string("\xff\xfb\x90\xc0", 4) + std::string(413, '\0'), 1152 / 44100.0},
+      {"no sound at all", "not an mp3 at all", -1},
+      {"a WAV file without its data", toneWav(1).substr(0, 36), -1},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(soundSeconds(c.bytes), c.seconds, 1e-9) << c.what;
+}
+
+// Effects are decoded whole: a small file that lasts long (17 minutes of silence in
+// 1 MiB) or effects held past the total are refused before they are decoded, each with
+// one warning; one refused for the total plays once the effects held leave room.
+TEST_F(SdlAudioTest, EffectsTooLongOrPastTheTotalAreSilentWithOneWarning) {
+  folder.write("second.mp3", silentMp3(14));
+  folder.write("praise.mp3", silentMp3(14'200));
+  for (const char* name : {"x.wav", "y.wav", "z.wav"}) folder.write(name, toneWav(9));  // 1.5 MiB decoded each
+  SdlAudio audio(folder.path(), diagnostics);
+  ASSERT_TRUE(audio.isOpen());
+  audio.playEffect("second.mp3");
+  EXPECT_EQ(Mix_Playing(-1), 1) << (diagnostics.warnings().empty() ? "" : diagnostics.warnings()[0]);
+  audio.stopAllEffects();
+
+  const std::pair<const char*, const char*> refused[] = {{"praise.mp3", "it lasts 1023 s, longer than the 10 s"},
+                                                         {"noise.mp3", "it is no MP3 or WAV sound"}};
+  for (const auto& [name, why] : refused) {
+    diagnostics.clear();
+    audio.playEffect(name);
+    audio.playEffect(name);
+    EXPECT_EQ(Mix_Playing(-1), 0) << name;
+    ASSERT_EQ(diagnostics.warnings().size(), 1u) << name;
+    EXPECT_NE(diagnostics.warnings()[0].find(why), std::string::npos) << diagnostics.warnings()[0];
+  }
+
+  diagnostics.clear();
+  for (const char* name : {"x.wav", "y.wav", "z.wav"}) audio.preloadEffect(name);
+  EXPECT_LE(audio.effectBytes(), SdlAudio::kEffectLimit);
+  ASSERT_EQ(diagnostics.warnings().size(), 1u);
+  EXPECT_NE(diagnostics.warnings()[0].find("z.wav"), std::string::npos);
+  EXPECT_NE(diagnostics.warnings()[0].find("past the 4 MiB"), std::string::npos) << diagnostics.warnings()[0];
+  // Played and stopped, the preloaded ones may leave.
+  audio.playEffect("x.wav");
+  audio.playEffect("y.wav");
+  audio.stopAllEffects();
+  audio.playEffect("z.wav");
+  EXPECT_EQ(Mix_Playing(-1), 1);
   EXPECT_EQ(diagnostics.warnings().size(), 1u);
 }
 
