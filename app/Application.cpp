@@ -50,7 +50,7 @@ bool Application::applicationDidFinishLaunching() {
   values_.pictureScale = services_.assets.usePicturesFor(director_.frameScale());
 
   HelperClass::getInstance().bind(services_.host, services_.clock, services_.audio, values_, config_);
-  levels_.firstLaunchDefaults();
+  levels_.firstLaunchDefaults(*systemLanguage_);
   values_.spriteFrameCache = &frames_;
   frames_.addSheet("utils.plist");
   frames_.addSheet("main_anim_1-medium.plist");
@@ -59,7 +59,7 @@ bool Application::applicationDidFinishLaunching() {
   services_.audio.preloadEffect("tovimek_czolowka.mp3");
   director_.runWithScene(screens_.loading());
   // The loading screen stands still for seconds: time to read the menu's pictures.
-  services_.assets.prefetch(MainScene::pictureFiles());
+  services_.assets.prefetch(MainScene::pictureFiles(languageFor(readStored(services_.store, stored::language))));
   return true;
 }
 
@@ -70,6 +70,11 @@ void Application::startWithBoard(int pairs, int theme) {
     loadStoredLanguage(values_, services_.store);
     return screens_.game();
   };
+}
+
+void Application::useSystemLocale(std::string_view locale) {
+  const Language* language = languageOfLocale(locale);
+  systemLanguage_ = language ? language : &englishLanguage();
 }
 
 void Application::applicationDidEnterBackground() {

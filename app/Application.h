@@ -6,8 +6,10 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "globals/AudioLevels.h"
+#include "globals/Language.h"
 #include "globals/SceneContext.h"
 
 namespace zuka {
@@ -33,6 +35,10 @@ class Application {
   // stored language is read as the loading screen would have. Call before launch.
   void startWithBoard(int pairs, int theme);
 
+  // The system's locale or language tag ("pl_PL.UTF-8", "pl-PL"): a first launch stores
+  // its language where the game speaks it, else English. Call before launch.
+  void useSystemLocale(std::string_view locale);
+
   static SurfaceAttributes surfaceAttributes() { return {}; }
   // The launch sequence; runs once per application object. Always true.
   bool applicationDidFinishLaunching();
@@ -54,6 +60,7 @@ class Application {
   AudioLevels levels_;
   ScreenFactories screens_;
   SceneContext context_;
+  const Language* systemLanguage_ = &englishLanguage();
   bool launched_ = false;
 };
 

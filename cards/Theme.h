@@ -1,8 +1,8 @@
 #pragma once
 // The picture themes, one row each: everything the game and the asset generator know of
 // a theme. Theme numbers are the process-wide `currentThemeNumber` and the rows' order:
-// 0 nature, 1 numbers, 2 food, 3 mechanics, 4 flags. Plain data with no dependencies,
-// so that the asset generator makes, names and speaks exactly what the game asks for.
+// 0 nature, 1 numbers, 2 food, 3 mechanics, 4 flags. Plain data with no dependencies but
+// the language table, so that the asset generator makes, names and speaks exactly what the game asks for.
 //
 // A new theme is a new row here (with its name table) and its art in the generator.
 
@@ -11,20 +11,16 @@
 #include <string_view>
 #include <vector>
 
-namespace zuka {
+#include "globals/Language.h"
 
-// An object's name, shown and spoken exactly as it stands (UTF-8).
-struct ObjectName {
-  std::string_view polish;
-  std::string_view english;
-};
+namespace zuka {
 
 struct Theme {
   int number;
   // The name the analytics texts use ("flagi" for flags, unlike its files).
   const char* name;
   // Pictures are the prefix, the object's number and ".png"; recordings the prefix, the
-  // number, "PL" for Polish and ".mp3".
+  // number, the language's suffix and ".mp3".
   const char* filePrefix;
   const char* cardBack;
   const char* faceBackground;

@@ -8,6 +8,7 @@
 
 #include "cards/Grid.h"
 #include "cards/Theme.h"
+#include "globals/Language.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Sprite.h"
 #include "widgets/CardFlip.h"
@@ -17,15 +18,6 @@ namespace zuka {
 namespace {
 constexpr const char* kWakeKey = "board";
 
-// The HUD's text for `count` in `language`, or nothing for a language without texts.
-bool hudText(const std::string& language, const char* english, const char* polish, int count, std::string& out) {
-  const char* format = language == "english" ? english : language == "polish" ? polish : nullptr;
-  if (!format) return false;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, count);
-  out = buffer;
-  return true;
-}
 }  // namespace
 
 BoardView::BoardView(Board& board, const ProcessValues& values, Assets& assets, Audio& audio)
@@ -109,15 +101,11 @@ void BoardView::wakeWhenDue() {
 }
 
 void BoardView::setMovesLabel() {
-  std::string text;
-  if (movesLabel && hudText(values_.language, "Moves: %d", "Ruchy: %d", board_.movesNumber, text))
-    movesLabel->setText(text);
+  if (movesLabel) movesLabel->setText(hudText(languageFor(values_.language).movesFormat, board_.movesNumber));
 }
 
 void BoardView::setTimeLabel() {
-  std::string text;
-  if (timeLabel && hudText(values_.language, "Time: %d", "Czas: %d", board_.timeSeconds, text))
-    timeLabel->setText(text);
+  if (timeLabel) timeLabel->setText(hudText(languageFor(values_.language).timeFormat, board_.timeSeconds));
 }
 
 void BoardView::playCardFlipSound() { audio_.playEffect("click_fingers.mp3"); }

@@ -4,6 +4,7 @@
 
 #include "bridge/HelperClass.h"
 #include "cards/Theme.h"
+#include "globals/Language.h"
 #include "globals/ScreenTools.h"
 #include "platform/core/Action.h"
 #include "platform/core/Json.h"
@@ -82,7 +83,7 @@ void GameScene::createPuzzles() {
   background->setMirroredToCover(true);
   background->setPosition(f.sx * 320, f.sy * 568);
 
-  auto makeHudLabel = [&](const char* text, Vec2 anchor, Vec2 at) {
+  auto makeHudLabel = [&](const std::string& text, Vec2 anchor, Vec2 at) {
     Label* label = addChild(std::make_unique<Label>(assets, kFont, 32, text), 1);
     label->setAlignment(TextAlign::Left);
     label->setScale(f.sx, f.sy);
@@ -91,8 +92,9 @@ void GameScene::createPuzzles() {
     label->setPosition(at);
     return label;
   };
-  movesLabel_ = makeHudLabel("Moves: 0", {1, 1}, {f.vx * 627.2f, f.vy * 1113.28f - f.d});
-  timeLabel_ = makeHudLabel("Time: 0", {0, 1}, {f.vx * 128, f.vy * 1113.28f - f.d});
+  const Language& language = languageFor(ctx_.values.language);
+  movesLabel_ = makeHudLabel(hudText(language.movesFormat, 0), {1, 1}, {f.vx * 627.2f, f.vy * 1113.28f - f.d});
+  timeLabel_ = makeHudLabel(hudText(language.timeFormat, 0), {0, 1}, {f.vx * 128, f.vy * 1113.28f - f.d});
   boardView_.movesLabel = movesLabel_;
   boardView_.timeLabel = timeLabel_;
 
@@ -108,11 +110,6 @@ void GameScene::createPuzzles() {
   initLevelLogic();
   boardView_.putCards(*gameLayer_);
   nameLabel_->setOpacity(0);
-
-  if (ctx_.values.language == "polish") {
-    movesLabel_->setText("Ruchy: 0");
-    timeLabel_->setText("Czas: 0");
-  }
 }
 
 void GameScene::initLevelLogic() {

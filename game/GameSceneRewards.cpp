@@ -4,6 +4,7 @@
 
 #include "cards/Theme.h"
 #include "game/GameScene.h"
+#include "globals/Language.h"
 #include "platform/core/Action.h"
 #include "widgets/StarBurst.h"
 
@@ -28,12 +29,12 @@ void GameScene::newPair(int cardNumber) {
 std::string GameScene::getTextForThemeAndCardNumber(int theme, int cardNumber) const {
   const ObjectName* name = isTheme(theme) ? themeFor(theme).objectName(cardNumber) : nullptr;
   if (!name) return {};
-  return std::string(ctx_.values.language == "polish" ? name->polish : name->english);
+  return std::string(name->*languageFor(ctx_.values.language).objectName);
 }
 
-// The recording's suffix: English only for exactly "english", so that an unknown
-// language gets the English text but the Polish voice.
-std::string GameScene::suffix() const { return ctx_.values.language == "english" ? "" : "PL"; }
+// The recording's suffix of the language the names are shown in, so that text and voice
+// always agree, an unknown language reading and speaking English.
+std::string GameScene::suffix() const { return languageFor(ctx_.values.language).suffix; }
 
 void GameScene::playProperPairSound(int theme, int cardNumber) {
   if (!ctx_.values.speech || !isTheme(theme)) return;

@@ -17,9 +17,9 @@ void AudioLevels::setSoundStatus(float level) {
   audio_.setEffectsVolume(level > 0 ? level : kEffectsFloor);
 }
 
-void AudioLevels::firstLaunchDefaults() {
+void AudioLevels::firstLaunchDefaults(const Language& language) {
   if (readStored(store_, stored::isGameLaunchFirstTime)) return;
-  const bool keepTheStored = store_.has(stored::isGameLaunchFirstTime.name);
+  const bool keepTheStored = holdsOtherThan(store_, stored::isGameLaunchFirstTime);
   writeStored(store_, stored::isGameLaunchFirstTime, true);  // carried by the next flush
   bool flushed = false;
   auto put = [&]<class T>(StoredKey<T> key, const T& value) {
@@ -30,7 +30,7 @@ void AudioLevels::firstLaunchDefaults() {
   put(stored::isMusicOn, 0.8f);
   put(stored::isSoundOn, 0.8f);
   put(stored::speech, true);
-  put(stored::language, std::string("english"));
+  put(stored::language, std::string(language.stored));
   if (!flushed) store_.flush();
 }
 

@@ -2,6 +2,7 @@
 // The player's audio levels: mirrored in the process-wide values, kept in the settings
 // store and applied to the audio engine. Every write to the store is flushed at once.
 
+#include "globals/Language.h"
 #include "globals/ProcessValues.h"
 #include "globals/StoredKeys.h"
 #include "platform/core/Services.h"
@@ -21,10 +22,12 @@ class AudioLevels {
   void setMusicStatus(float level);
   // Makes `level` the effects level everywhere; the volume keeps the floor.
   void setSoundStatus(float level);
-  // On the first launch of an install, writes the stored defaults. A first-launch flag
-  // of another type (a damaged or hand-made file) still means they were written once:
-  // only the keys that hold nothing get theirs, and the flag is mended.
-  void firstLaunchDefaults();
+  // On the first launch of an install, writes the stored defaults, `language` being the
+  // system's (English where the system's is not the game's). A first-launch flag of
+  // another type (a damaged or hand-made file) still means they were written once: only
+  // the keys that hold nothing get theirs, and the flag is mended. A flag of false is a
+  // first launch like a missing one.
+  void firstLaunchDefaults(const Language& language = englishLanguage());
   // The level loading of the launch, of every return to the foreground and of every
   // main menu: the stored music level and then the stored effects level made the
   // levels everywhere, as setMusicStatus and setSoundStatus do, and, at launch, the

@@ -20,6 +20,9 @@ struct AppConfig {
   std::string storePage = "https://play.google.com/store/apps/details?id=org.zuka.memory";
   std::string developerPage = "https://play.google.com/store/apps/dev?id=zuka";
   std::string privacyPolicyPage = "https://zuka.example.org/privacy";
+  // The store the settings' link names, as it calls itself; empty: none, and the link
+  // invites to our other games.
+  std::string storeName = "Google Play";
   std::string analyticsClass = "org/zuka/memory/Analytics";
   std::string activityClass = "org/zuka/memory/ZukaActivity";
 };

@@ -50,6 +50,16 @@ T readStored(const SettingsStore& store, StoredKey<T> key) {
     return store.getString(key.name);
 }
 
+// True when `key` holds a value of another type than its own: a damaged or hand-made file.
+template <class T>
+bool holdsOtherThan(const SettingsStore& store, StoredKey<T> key) {
+  const SettingType own = std::is_same_v<T, bool>    ? SettingType::Bool
+                          : std::is_same_v<T, float> ? SettingType::Float
+                                                     : SettingType::String;
+  const SettingType held = store.typeOf(key.name);
+  return held != SettingType::None && held != own;
+}
+
 // Sets `key` to `value` without making it durable; the next flush carries it.
 template <class T>
 void writeStored(SettingsStore& store, StoredKey<T> key, const std::type_identity_t<T>& value) {

@@ -33,13 +33,19 @@ bool className(std::string_view s) {
 
 }  // namespace
 
-ConfigResult parseConfig(std::string_view text, const std::string& fileName) {
-  ConfigResult out;
+AppConfig desktopConfig() {
+  AppConfig c;
+  c.storeName.clear();
+  return c;
+}
+
+ConfigResult parseConfig(std::string_view text, const std::string& fileName, AppConfig defaults) {
+  ConfigResult out{std::move(defaults), {}};
   AppConfig& c = out.config;
   struct Entry {
     const char* name;
     std::string* value;
-    enum { Text, Page, Class } kind;
+    enum { Text, Page, Class, Store } kind;
   };
   const Entry keys[] = {
       {"view_title", &c.viewTitle, Entry::Text},
@@ -47,6 +53,7 @@ ConfigResult parseConfig(std::string_view text, const std::string& fileName) {
       {"developer_page", &c.developerPage, Entry::Page},
       {"privacy_policy_page", &c.privacyPolicyPage, Entry::Page},
       {"analytics_class", &c.analyticsClass, Entry::Class},
+      {"store_name", &c.storeName, Entry::Store},
   };
   int number = 0;
   while (!text.empty()) {
@@ -80,7 +87,7 @@ ConfigResult parseConfig(std::string_view text, const std::string& fileName) {
                              "; the default stays");
       continue;
     }
-    *k->value = std::string(value);
+    *k->value = k->kind == Entry::Store && value == "none" ? std::string() : std::string(value);
   }
   return out;
 }
@@ -92,12 +99,12 @@ std::string defaultConfigPath() {
   return {};
 }
 
-ConfigResult loadConfig(const std::string& path, bool mustExist) {
-  if (path.empty()) return {};
+ConfigResult loadConfig(const std::string& path, bool mustExist, const AppConfig& defaults) {
+  if (path.empty()) return {defaults, {}};
   std::error_code error;
   const bool exists = std::filesystem::exists(path, error);
-  if (!exists && !mustExist) return {};
-  ConfigResult refused;
+  if (!exists && !mustExist) return {defaults, {}};
+  ConfigResult refused{defaults, {}};
   std::ifstream in(path, std::ios::binary);
   if (!in || !std::filesystem::is_regular_file(path, error)) {
     refused.warnings.push_back("configuration file " + path + " cannot be read; the defaults stand");
@@ -112,7 +119,7 @@ ConfigResult loadConfig(const std::string& path, bool mustExist) {
     refused.warnings.push_back("configuration file " + path + " is larger than 64 KiB; the defaults stand");
     return refused;
   }
-  return parseConfig(text, path);
+  return parseConfig(text, path, defaults);
 }
 
 }  // namespace zuka

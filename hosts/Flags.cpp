@@ -1,7 +1,9 @@
 #include "hosts/Flags.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "cards/Theme.h"
@@ -22,6 +24,15 @@ bool parseSize(const std::string& s, Size& out) {
   // Big enough to lay out a screen, small enough for a picture in memory.
   if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
   out = {static_cast<float>(w), static_cast<float>(h)};
+  return true;
+}
+
+// A locale's name as the C library writes it ("pl_PL.UTF-8@euro") or a language tag
+// ("pl-PL"): a few letters, digits and separators.
+bool isLocaleName(const std::string& s) {
+  if (s.empty() || s.size() > 64) return false;
+  for (const char c : s)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '@')) return false;
   return true;
 }
 
@@ -112,6 +123,12 @@ std::optional<Options> parseFlags(const std::vector<std::string>& args, std::str
       o.until = t;
     } else if (a == "--assets") {
       if (!value(o.assets)) return std::nullopt;
+    } else if (a == "--locale") {
+      if (!value(o.locale)) return std::nullopt;
+      if (!isLocaleName(o.locale)) {
+        error = "--locale takes a language such as pl, en or pl_PL.UTF-8, not \"" + o.locale + "\"";
+        return std::nullopt;
+      }
     } else if (a == "--start") {
       if (!value(o.start)) return std::nullopt;
       if (o.start != "game") {
@@ -165,6 +182,12 @@ std::string pathClash(const std::vector<NamedPath>& inputs, const std::vector<Na
   return {};
 }
 
+std::string desktopLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* value = std::getenv(name); value && value[0]) return value;
+  return {};
+}
+
 std::string usage() {
   return R"(Usage: zuka [FLAGS]
 
@@ -192,6 +215,10 @@ in a window.
   --pairs N           with --start game: the number of pairs, 2, 4, ..., 18 (default 2)
   --theme K           with --start game: 0 nature, 1 numbers, 2 food, 3 mechanics,
                       4 flags (default 0)
+  --locale LL         the system's language for a first launch, e.g. pl or
+                      pl_PL.UTF-8: Polish stores "polish", any other "english"
+                      (default: in a window the first set of $LC_ALL, $LC_MESSAGES,
+                      $LANG; headless none, so English)
 
 Headless runs (no window; virtual time; for tests, automation and bug reports):
   --headless          run without a window, on virtual time, writing a trace
@@ -206,7 +233,8 @@ Headless runs (no window; virtual time; for tests, automation and bug reports):
 
 Script lines start with a time in seconds since launch (at most a week), or +S for S
 seconds after the previous line, then one of: tap X Y, down [N] X Y, move [N] X Y,
-up [N] X Y, cancel [N], key back, background, foreground,
+up [N] X Y, cancel [N], key K (K: back, left, right, up, down, tab, shift+tab, enter;
+down, up a frame later), keydown enter, keyup enter, background, foreground,
 host volumeOn|volumeOff|saveShareCallback, dump, shot FILE.png, quit. X Y are design
 units of the visible area, origin at the lower left; N is a finger, 0 to 9 (0 if not
 given). A shot is a plain file name or a path inside --shots or the current folder,

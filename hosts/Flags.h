@@ -33,6 +33,9 @@ struct Options {
   std::string start;         // "game": open a board at once instead of the loading screen
   int pairs = 2;             // with --start game: 2, 4, ..., 18
   int theme = 0;             // with --start game: 0 nature, 1 numbers, 2 food, 3 mechanics, 4 flags
+  // The system's language for a first launch ("pl", "pl_PL.UTF-8"); empty: the
+  // environment's in a window, none (English) headless.
+  std::string locale;
 };
 
 // The longest stretch of virtual time a run may ask for (--until, a script's times): a
@@ -58,6 +61,10 @@ struct NamedPath {
 // be the settings file, the configuration or the script, nor be named twice. Empty
 // paths and "-" (the standard streams) are left out.
 std::string pathClash(const std::vector<NamedPath>& inputs, const std::vector<NamedPath>& outputs);
+
+// The desktop's locale: the first of LC_ALL, LC_MESSAGES and LANG that is set and not
+// empty, or "" when none is.
+std::string desktopLocale();
 
 // The text of `zuka --help`.
 std::string usage();

@@ -15,6 +15,7 @@ RunOptions runOptions(const Options& flags, TraceWriter* trace, FrameLog* frameL
   if (flags.demo) run.demoSeed = flags.seed;
   run.trace = trace;
   run.frameLog = frameLog;
+  run.locale = flags.locale;
   return run;
 }
 
@@ -33,6 +34,7 @@ void RunningGame::launch() {
   // The layout and the text's density follow the frame the game has at launch.
   assets_.setTextScale(frameScaleFor(director_.frameSize()));
   if (options_.pairs != 0) app_.startWithBoard(options_.pairs, options_.theme);
+  app_.useSystemLocale(options_.locale);
   app_.applicationDidFinishLaunching();
 }
 

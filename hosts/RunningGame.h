@@ -34,10 +34,13 @@ struct RunOptions {
   TraceWriter* trace = nullptr;
   // Every frame a window draws gets a line here; null: no frame log.
   FrameLog* frameLog = nullptr;
+  // The system's locale or language tag, whose language a first launch stores; empty or
+  // one the game does not speak: English.
+  std::string locale;
 };
 
 // What the command line's flags ask of a run: `--start game --pairs N --theme K`, and
-// `--demo` with `--seed`; the trace and the frame log are the host's to open.
+// `--demo` with `--seed`, `--locale`; the trace and the frame log are the host's to open.
 RunOptions runOptions(const Options& flags, TraceWriter* trace, FrameLog* frameLog = nullptr);
 
 class RunningGame {

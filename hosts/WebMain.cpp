@@ -16,6 +16,7 @@
 #include "cards/Theme.h"
 #include "globals/Layout.h"
 #include "hosts/AnalyticsLog.h"
+#include "hosts/Config.h"
 #include "hosts/DesktopServices.h"
 #include "hosts/Flags.h"
 #include "hosts/FrameLog.h"
@@ -35,6 +36,25 @@ namespace {
 // Pictures are decoded ahead in an animation frame until this many seconds into it, half
 // of a 60 Hz frame, the rest left to the browser.
 constexpr double kDecodeWithin = 0.008;
+
+// Character `i` of the browser's first language (navigator.languages, else
+// navigator.language), a tag such as "pl-PL"; 0 past its end.
+EM_JS(int, browserLanguageChar, (int i), {
+  const first = String((navigator.languages && navigator.languages[0]) || navigator.language || "");
+  return i < first.length ? first.charCodeAt(i) : 0;
+});
+
+// The browser's first language; a tag of more than ASCII or of 64 characters is none.
+std::string browserLanguage() {
+  std::string tag;
+  for (int i = 0; i < 64; ++i) {
+    const int c = browserLanguageChar(i);
+    if (c == 0) return tag;
+    if (c > 127) break;
+    tag += static_cast<char>(c);
+  }
+  return {};
+}
 
 WindowOptions windowFor(int width, int height) {
   WindowOptions o;
@@ -107,10 +127,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zukaStart(int width, int height, int demoSee
   }
   if (demoSeed >= 0) run.demoSeed = static_cast<std::uint32_t>(demoSeed);
   if (frameLog) run.frameLog = &game->frameLog.emplace(stdout);
+  run.locale = zuka::browserLanguage();
   zuka::BrowserGame& g = *game;
   zuka::RunningGame& running = g.running.emplace(
       g.director, zuka::ServiceSet{g.audio, g.store, g.web, g.clock, g.random, g.host, g.assets, g.diagnostics},
-      zuka::AppConfig{}, g.assets, run);
+      zuka::desktopConfig(), g.assets, run);
   zuka::WindowCallbacks callbacks = running.windowCallbacks(g.audio);
   callbacks.spare = [&g](double seconds, bool drew) { g.assets.decodeAhead(zuka::kDecodeWithin - seconds, !drew); };
   g.window.setCallbacks(std::move(callbacks));

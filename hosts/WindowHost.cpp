@@ -53,7 +53,7 @@ int runWindow(const Options& options, const std::string& assetFolder) {
   TerminationWatch signals;
   PlatformDiagnostics diagnostics;
   const bool named = !options.config.empty();
-  ConfigResult loaded = loadConfig(named ? options.config : defaultConfigPath(), named);
+  ConfigResult loaded = loadConfig(named ? options.config : defaultConfigPath(), named, desktopConfig());
   for (const std::string& w : loaded.warnings) diagnostics.warn(w);
   const AppConfig& config = loaded.config;
   WindowOptions windowOptions;
@@ -117,8 +117,9 @@ int runWindow(const Options& options, const std::string& assetFolder) {
     }
   }
 
-  RunningGame game(director, {audio, store, web, clock, random, host, assets, diagnostics}, config, assets,
-                   runOptions(options, trace ? &*trace : nullptr, frameLog ? &*frameLog : nullptr));
+  RunOptions run = runOptions(options, trace ? &*trace : nullptr, frameLog ? &*frameLog : nullptr);
+  if (run.locale.empty()) run.locale = desktopLocale();
+  RunningGame game(director, {audio, store, web, clock, random, host, assets, diagnostics}, config, assets, run);
   WindowCallbacks callbacks = game.windowCallbacks(audio);
   callbacks.frame = [frame = std::move(callbacks.frame), &store] {
     if (frame) frame();

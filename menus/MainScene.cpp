@@ -20,12 +20,13 @@ constexpr ChoiceStrip::Rule kPairsStrip{0.3f, 0.7f, 3, 2, true};
 constexpr ChoiceStrip::Rule kThemeStrip{0.5f, 0.5f, 2, 1, false};
 }  // namespace
 
-std::vector<std::string> MainScene::pictureFiles() {
+std::vector<std::string> MainScene::pictureFiles(const Language& language) {
   // The menu and its intro, the theme strip's buttons as the table names them, the
   // rate-us popup with its gate, the pairs strip's buttons.
-  std::vector<std::string> files = {kMenuBackground,      "wybor_poziomu.png", "wybor_swiata.png", "play.png",
-                                    "btn_setting.png",    "MENU_KIDS.png",     "MENU_GWIAZDA.png", "nic.png",
-                                    "MENU_Z.png",         "MENU_U.png",        "MENU_K.png",       "MENU_A.png",
+  std::vector<std::string> files = {kMenuBackground,      "wybor_poziomu.png", "wybor_swiata.png",
+                                    "play.png",           "btn_setting.png",   kidsPicture(language),
+                                    "MENU_GWIAZDA.png",   "nic.png",           "MENU_Z.png",
+                                    "MENU_U.png",         "MENU_K.png",        "MENU_A.png",
                                     "MENU_TYL_KARTY.png", "star.png",          "wybor_il_par.png"};
   for (const Theme& theme : themes()) files.push_back(theme.menuPicture);
   for (const char* rateus : {"popup_v1.png", "rateusstar.png", "rateustext.png", "rateus.png", "x_v1.png",

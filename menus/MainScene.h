@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "globals/Language.h"
 #include "globals/SceneContext.h"
 #include "platform/core/Sprite.h"
 #include "widgets/ChoiceStrip.h"
@@ -42,9 +43,9 @@ class MainScene : public Layer {
  public:
   explicit MainScene(SceneContext& ctx);
   const char* className() const override { return "MainScene"; }
-  // Every picture file a menu shows (its intro and rate-us popup included), for reading
-  // them ahead of the first menu.
-  static std::vector<std::string> pictureFiles();
+  // Every picture file a menu in `language` shows (its intro and rate-us popup included),
+  // for reading them ahead of the first menu.
+  static std::vector<std::string> pictureFiles(const Language& language = englishLanguage());
   // Builds the whole menu; starts the intro on the first visit of the process.
   bool init() override;
 

@@ -2,6 +2,7 @@
 // pops up and three small stars burst, then the title leaves to the left while the
 // strips come in from the right. Later menus skip all of it.
 
+#include "globals/Language.h"
 #include "menus/MainScene.h"
 #include "platform/core/Action.h"
 #include "widgets/CardFlip.h"
@@ -18,7 +19,8 @@ constexpr float kSlidePeriod = 0.3f;
 
 void MainScene::createTitle() {
   titleLayer_ = mainLayer_->addChild(std::make_unique<Layer>(contentSize()), 1);
-  kidsSprite_ = addSprite(*titleLayer_, "MENU_KIDS.png", {224, 965.6f});
+  // The word above the name is drawn in each language.
+  kidsSprite_ = addSprite(*titleLayer_, kidsPicture(languageFor(ctx_.values.language)), {224, 965.6f});
   menuStar_ = addSprite(*titleLayer_, "MENU_GWIAZDA.png", {524.8f, 965.6f});
   lettersHolder_ = addSprite(*titleLayer_, "nic.png", {320, 727.04f});
 

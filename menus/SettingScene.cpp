@@ -1,7 +1,10 @@
 #include "menus/SettingScene.h"
 
+#include <iterator>
+
 #include "bridge/HelperClass.h"
 #include "globals/AudioLevels.h"
+#include "globals/Language.h"
 #include "globals/ScreenTools.h"
 #include "globals/StoredKeys.h"
 #include "platform/core/Action.h"
@@ -23,6 +26,16 @@ bool isIdle(const Node& node) { return node.numberOfRunningActions() == 0; }
 // the slider's value: a level written from a slider is then equal to it bit for bit, so an
 // unmoved slider never writes again, whatever rounding the multiplication would bring.
 float sliderLevel(const Slider& slider) { return static_cast<float>(slider.value()) / 10.0f; }
+
+// Each language's button, in the language table's order: its picture, where it stands
+// and where its overlay and check mark stand on it.
+struct LanguageButtonPlace {
+  const char* picture;
+  float x;
+  Vec2 overlayAt, checkAt;
+};
+constexpr LanguageButtonPlace kLanguageButtons[] = {{"langEnglish.png", 540, {82, 52.5f}, {139, 20}},
+                                                    {"langPolish.png", 360, {73.5f, 52.5f}, {130.5f, 20}}};
 }  // namespace
 
 SettingScene::SettingScene(SceneContext& ctx) : Layer(ctx.director.visibleSize()), ctx_(ctx) {}
@@ -90,9 +103,7 @@ void SettingScene::addPanel(Size size, Vec2 at) {
     panelIcons_[k - 1] =
         addSprite(*panel_, "AppStore_icon_" + std::to_string(k) + ".png",
                   {size.width * (0.125f + 0.25f * static_cast<float>(k - 1)), size.height * 0.5f}, 0.7f);
-  // The store's own name: it stays English in both languages.
-  storeLink_ = addLabel(*panel_, "Go to Google Play & download our great game!", 32, TextAlign::Center,
-                        size.width * 0.95f, true);
+  storeLink_ = addLabel(*panel_, storeLinkText(englishLanguage()), 32, TextAlign::Center, size.width * 0.95f, true);
   storeLink_->setPosition(size.width * 0.5f, size.height * 0.15f);
 }
 
@@ -118,10 +129,18 @@ bool SettingScene::init() {
   musicSlider_ = addSlider(l.adapted(430, 937), ctx_.values.isMusicOn.load(), "muzyka.png");
   // Unlike the buttons beside it, the label keeps its place on every screen.
   languageLabel_ = addRowLabel("Language", {20, 707});
-  englishButton_ =
-      addLanguageButton("langEnglish.png", "English", l.adapted(540, 707), {82, 52.5f}, {139, 20}, englishCaption_);
-  polishButton_ =
-      addLanguageButton("langPolish.png", "Polish", l.adapted(360, 707), {73.5f, 52.5f}, {130.5f, 20}, polishCaption_);
+  static_assert(std::size(kLanguageButtons) == kLanguageCount, "every language has its button's place");
+  for (std::size_t i = 0; i < kLanguageCount; ++i) {
+    const LanguageButtonPlace& place = kLanguageButtons[i];
+    LanguageButton& b = languageButtons_[i];
+    b.language = &languages()[i];
+    b.button = addLanguageButton(place.picture, englishLanguage().languageNames[i], l.adapted(place.x, 707),
+                                 place.overlayAt, place.checkAt, b.caption);
+  }
+  englishButton_ = languageButtons_[0].button;
+  englishCaption_ = languageButtons_[0].caption;
+  polishButton_ = languageButtons_[1].button;
+  polishCaption_ = languageButtons_[1].caption;
   // Built at scale 0: it cannot be seen and its touch box is a single point.
   speechToggle_ = addSprite(*this, "usta_language.png", l.adapted(320, 356), 0);
   speechCross_ = addSprite(*speechToggle_, "usta_language_krzyzyk.png", {94, 37.5f});
@@ -149,31 +168,22 @@ bool SettingScene::init() {
 }
 
 void SettingScene::updateLangugeButton() {
-  const std::string& language = ctx_.values.language;
-  bool english;
-  if (language == "english") {
-    english = true;
-    panelTitle_->setText("Try our other games");
-    languageLabel_->setText("Language");
-    englishCaption_->setText("English");
-    polishCaption_->setText("Polish");
-    musicLabel_->setText("Music");
-    voiceLabel_->setText("Voice");
-  } else if (language == "polish") {
-    english = false;
-    panelTitle_->setText("Zagraj w nasze inne gry");
-    languageLabel_->setText("Język");
-    englishCaption_->setText("Angielski");
-    polishCaption_->setText("Polski");
-    musicLabel_->setText("Muzyka");
-    voiceLabel_->setText("Głos");
-  } else {
-    return;
+  const Language& shown = languageFor(ctx_.values.language);
+  panelTitle_->setText(shown.panelTitle);
+  languageLabel_->setText(shown.languageLabel);
+  musicLabel_->setText(shown.musicLabel);
+  voiceLabel_->setText(shown.voiceLabel);
+  storeLink_->setText(storeLinkText(shown));
+  for (std::size_t i = 0; i < languageButtons_.size(); ++i) {
+    const LanguageButton& b = languageButtons_[i];
+    b.caption->setText(shown.languageNames[i]);
+    b.button->childByTag(kOverlayTag)->setVisible(b.language != &shown);
+    b.button->childByTag(kCheckTag)->setVisible(b.language == &shown);
   }
-  englishButton_->childByTag(kOverlayTag)->setVisible(!english);
-  polishButton_->childByTag(kOverlayTag)->setVisible(english);
-  englishButton_->childByTag(kCheckTag)->setVisible(english);
-  polishButton_->childByTag(kCheckTag)->setVisible(!english);
+}
+
+std::string SettingScene::storeLinkText(const Language& language) const {
+  return zuka::storeLink(language, ctx_.config.storeName);
 }
 
 void SettingScene::checkSlider(const Slider& slider, std::atomic<float>& level, bool music) {
@@ -254,15 +264,18 @@ void SettingScene::onTouchesBegan(const Touches& touches) {
   holdFinger_ = GateFinger::of(ctx_.director, touches.back());
   auto hit = [p](const Node& n) { return isClickSprite(n, p) && isIdle(n); };
   auto overlayShown = [](const Sprite& button) { return button.childByTag(kOverlayTag)->isVisible(); };
+  auto touchedLanguage = [&]() -> const LanguageButton* {
+    for (const LanguageButton& b : languageButtons_)
+      if (hit(*b.button) && overlayShown(*b.button)) return &b;
+    return nullptr;
+  };
 
   if (!isLeaving_ && hit(*backButton_)) {
     lockInput(kInputLock);
     buttonClickAction(*backButton_);
     leaveToMainMenu(0.8);
-  } else if (hit(*englishButton_) && overlayShown(*englishButton_)) {
-    chooseLanguage(*englishButton_, "english");
-  } else if (hit(*polishButton_) && overlayShown(*polishButton_)) {
-    chooseLanguage(*polishButton_, "polish");
+  } else if (const LanguageButton* chosen = touchedLanguage()) {
+    chooseLanguage(*chosen->button, chosen->language->stored);
   } else if (hit(*speechToggle_)) {
     toggleSpeech();
   } else if (hit(*storeLink_)) {

@@ -12,6 +12,7 @@
 
 #include <array>
 
+#include "globals/Language.h"
 #include "globals/SceneContext.h"
 #include "platform/core/Label.h"
 #include "platform/core/Slider.h"
@@ -45,8 +46,8 @@ class SettingScene : public Layer {
   // The back key leads to the main menu; other keys do nothing.
   void onKeyReleased(Key key) override;
 
-  // Shows the texts and button states of the current language; a language other than
-  // "english" or "polish" changes nothing.
+  // Shows the texts and button states of the current language, English for a value the
+  // game does not know.
   void updateLangugeButton();
   // The per-frame slider check: a moved slider sets and stores its level, and the knobs
   // grow with the levels.
@@ -125,6 +126,8 @@ class SettingScene : public Layer {
   // before a fade ends and a second replacement would cut the first short.
   void leaveToMainMenu(double fadeSeconds);
   void chooseLanguage(Sprite& button, const char* language);
+  // The panel's link in `language`: the store the deployment names, or our other games.
+  std::string storeLinkText(const Language& language) const;
   void toggleSpeech();
   void sendOtherGamesEvent(const std::string& description);
   void checkSlider(const Slider& slider, std::atomic<float>& level, bool music);
@@ -139,6 +142,13 @@ class SettingScene : public Layer {
   Label* musicLabel_ = nullptr;
   Slider* musicSlider_ = nullptr;
   Label* languageLabel_ = nullptr;
+  struct LanguageButton {
+    const Language* language = nullptr;
+    Sprite* button = nullptr;
+    Label* caption = nullptr;
+  };
+  // In the language table's order.
+  std::array<LanguageButton, kLanguageCount> languageButtons_{};
   Sprite* englishButton_ = nullptr;
   Label* englishCaption_ = nullptr;
   Sprite* polishButton_ = nullptr;

@@ -343,6 +343,23 @@ async function checkLostScreen(browser, address, problems, shots) {
   await context.close();
 }
 
+// A browser whose language is Polish: the first launch stores Polish, and the board it
+// opens speaks it.
+async function checkPolishBrowser(browser, address, problems, shots) {
+  const polish = await browser.newContext({ viewport: { width: 405, height: 720 }, deviceScaleFactor: 1, locale: 'pl-PL' });
+  const page = await openGame(polish, `${address}?pairs=2&theme=0`, problems);
+  const game = new Game(page, shots, 'polish');
+  await game.ready();
+  await page.focus('#start');
+  await page.keyboard.press('Enter');
+  const board = await waitFor('a board in a Polish browser', 20, async () => {
+    const s = await game.state();
+    return aBoard(s) && s;
+  });
+  check(board.globals.language === 'polish', `a browser set to Polish opens the game in Polish (${board.globals.language})`);
+  await polish.close();
+}
+
 // A page of the game with its console watched: errors from the browser and warnings
 // from the game are kept in `problems`.
 async function openGame(context, address, problems) {
@@ -518,7 +535,7 @@ function check(ok, message) {
 }
 
 // The checks that stand on their own, by name, for `--only NAME,...` while working on one.
-const ownChecks = { gate: checkGateOnAPhone, lost: checkLostScreen };
+const ownChecks = { gate: checkGateOnAPhone, lost: checkLostScreen, polish: checkPolishBrowser };
 
 async function run(o) {
   if (o.shots) fs.mkdirSync(o.shots, { recursive: true });
@@ -763,6 +780,8 @@ async function run(o) {
       'a 4-pair board is played to its end by the keyboard alone (Enter on the start button, Tab and Enter)'
     );
     await keys.close();
+
+    await checkPolishBrowser(browser, address, problems, o.shots);
 
     noProblems();
   } catch (e) {

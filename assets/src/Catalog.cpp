@@ -12,6 +12,11 @@ namespace {
 
 // A theme's row of the game's own table.
 const zuka::Theme& game(int theme) { return zuka::themes()[static_cast<std::size_t>(theme)]; }
+const zuka::Theme& game(const Theme& theme) {
+  for (const zuka::Theme& t : zuka::themes())
+    if (theme.filePrefix == t.filePrefix) return t;
+  throw std::logic_error("no theme of the game's table has the prefix " + theme.filePrefix);
+}
 
 // Each object's names come from the game's own table; only how its picture is made is
 // the generator's: an emoji sequence, or empty when CardArt draws it.
@@ -192,14 +197,6 @@ const std::vector<Theme>& themes() {
   return table;
 }
 
-const std::vector<PraiseWord>& praiseWords() {
-  static const std::vector<PraiseWord> words = {
-      {"Great job!", "Brawo!"},     {"Well done!", "Świetnie!"},   {"Excellent!", "Doskonale!"},
-      {"Fantastic!", "Wspaniale!"}, {"You did it!", "Udało się!"}, {"Super!", "Super!"},
-  };
-  return words;
-}
-
 const std::vector<SheetRecipe>& sheets() {
   static const std::vector<SheetRecipe> s = {
       {"utils.plist", "utils.png", {"dzwiek.png", "muzyka.png"}},
@@ -215,12 +212,16 @@ std::string cardPictureName(const Theme& theme, int cardNumber) {
   return theme.filePrefix + std::to_string(cardNumber) + ".png";
 }
 
-std::string cardSoundName(const Theme& theme, int cardNumber, bool polish) {
-  return theme.filePrefix + std::to_string(cardNumber) + (polish ? "PL" : "") + ".mp3";
+std::string cardName(const Theme& theme, int cardNumber, const zuka::Language& language) {
+  return std::string(game(theme).objectName(cardNumber)->*language.objectName);
 }
 
-std::string praiseSoundName(int number, bool polish) {
-  return "good" + std::to_string(number) + (polish ? "PL" : "") + ".mp3";
+std::string cardSoundName(const Theme& theme, int cardNumber, const zuka::Language& language) {
+  return theme.filePrefix + std::to_string(cardNumber) + language.suffix + ".mp3";
+}
+
+std::string praiseSoundName(int number, const zuka::Language& language) {
+  return "good" + std::to_string(number) + language.suffix + ".mp3";
 }
 
 std::string pairsLabelName(int pairs) { return std::to_string(pairs) + "par.png"; }
@@ -265,7 +266,7 @@ const std::vector<std::string>& interfacePictureNames() {
       "MENU_K.png",
       "MENU_A.png",
       "MENU_TYL_KARTY.png",
-      "MENU_KIDS.png",
+      // (the title's word in each language, from the game's table of languages, too)
       "MENU_GWIAZDA.png",
       "nic.png",
       // the application's icon at the sizes of Sizes.h: the icon theme's, and the web
@@ -304,6 +305,7 @@ const std::vector<std::string>& interfacePictureNames() {
   static const std::vector<std::string> all = [] {
     std::vector<std::string> names = v;
     for (const zuka::Theme& t : zuka::themes()) names.push_back(t.menuPicture);
+    for (const zuka::Language& l : zuka::languages()) names.push_back(zuka::kidsPicture(l));
     return names;
   }();
   return all;
@@ -331,37 +333,27 @@ const std::string& noticeName() {
 }
 
 const std::vector<std::string>& interfaceTexts() {
-  static const std::vector<std::string> v = {
-      "Moves: ",
-      "Time: ",
-      "Ruchy: ",
-      "Czas: ",
-      "0123456789",
-      "Sample Text",
-      "Voice",
-      "Music",
-      "Language",
-      "English",
-      "Polish",
-      "Try our other games",
-      "Zagraj w nasze inne gry",
-      "Język",
-      "Angielski",
-      "Polski",
-      "Muzyka",
-      "Głos",
-      "Go to Google Play & download our great game!",
-  };
+  static const std::vector<std::string> v = [] {
+    std::vector<std::string> texts = {"0123456789", "Sample Text"};
+    for (const zuka::Language& l : zuka::languages()) {
+      // The HUD's formats without their number, which the digits above cover.
+      for (const char* format : {l.movesFormat, l.timeFormat}) texts.push_back(zuka::hudText(format, 0));
+      for (const char* text : {l.languageLabel, l.musicLabel, l.voiceLabel, l.panelTitle, l.otherGamesLink})
+        texts.emplace_back(text);
+      // The store the game was made for names the link by default.
+      texts.push_back(zuka::storeLink(l, "Google Play"));
+      for (const char* name : l.languageNames) texts.emplace_back(name);
+    }
+    return texts;
+  }();
   return v;
 }
 
 std::vector<std::string> allShownTexts() {
   std::vector<std::string> out = interfaceTexts();
   for (const Theme& theme : themes())
-    for (const CardName& card : theme.cards) {
-      out.push_back(card.polish);
-      out.push_back(card.english);
-    }
+    for (int n = 1; n <= static_cast<int>(theme.cards.size()); ++n)
+      for (const zuka::Language& l : zuka::languages()) out.push_back(cardName(theme, n, l));
   return out;
 }
 
@@ -371,8 +363,7 @@ std::vector<std::string> shippedNames() {
     out.push_back(theme.faceBackground);
     for (int n = 1; n <= static_cast<int>(theme.cards.size()); ++n) {
       out.push_back(cardPictureName(theme, n));
-      out.push_back(cardSoundName(theme, n, false));
-      out.push_back(cardSoundName(theme, n, true));
+      for (const zuka::Language& l : zuka::languages()) out.push_back(cardSoundName(theme, n, l));
     }
   }
   for (const std::string& back : cardBackNames()) out.push_back(back);
@@ -382,10 +373,8 @@ std::vector<std::string> shippedNames() {
     out.push_back(sheet.plist);
     out.push_back(sheet.texture);
   }
-  for (int n = 1; n <= static_cast<int>(praiseWords().size()); ++n) {
-    out.push_back(praiseSoundName(n, false));
-    out.push_back(praiseSoundName(n, true));
-  }
+  for (int n = 1; n <= static_cast<int>(zuka::kPraiseWords); ++n)
+    for (const zuka::Language& l : zuka::languages()) out.push_back(praiseSoundName(n, l));
   for (const std::string& name : effectSoundNames()) out.push_back(name);
   out.push_back(menuMusicName());
   out.push_back(fontName());

@@ -1,12 +1,14 @@
 #pragma once
 // The one list of what the generator makes: the five card themes with the
-// name of every object in both languages, the praise words, the sprite
-// sheets and their frames, every other picture and sound, and the texts the
-// game shows. The generator makes exactly these files and the tests check
-// the folder against the same tables.
+// name of every object in every language, the sprite sheets and their frames,
+// every other picture and sound, and the texts the game shows. The languages,
+// their texts, praise words and voices are the game's table (globals/Language.h). The generator makes exactly these
+// files and the tests check the folder against the same tables.
 
 #include <string>
 #include <vector>
+
+#include "globals/Language.h"
 
 namespace zuka::assets {
 
@@ -27,11 +29,6 @@ struct Theme {
   std::vector<CardName> cards;  // card number N is cards[N - 1]
 };
 
-struct PraiseWord {
-  std::string english;
-  std::string polish;
-};
-
 // A sprite sheet's recipe: the files it is made into and the frames it holds.
 struct SheetRecipe {
   std::string plist;                // "utils.plist"
@@ -43,13 +40,15 @@ const std::vector<Theme>& themes();
 // The emoji sequence of a country's flag ("PL" -> two regional indicators),
 // which the emoji font shapes into the flag.
 std::string flagEmoji(const char* countryCode);
-const std::vector<PraiseWord>& praiseWords();
 const std::vector<SheetRecipe>& sheets();
 
 std::string cardPictureName(const Theme& theme, int cardNumber);
-// Polish recordings carry the suffix "PL", English ones none.
-std::string cardSoundName(const Theme& theme, int cardNumber, bool polish);
-std::string praiseSoundName(int number, bool polish);
+// The name of card `cardNumber` in `language`, as the game's table has it.
+std::string cardName(const Theme& theme, int cardNumber, const zuka::Language& language);
+// Recordings carry their language's suffix: "PL" for Polish, none for English.
+std::string cardSoundName(const Theme& theme, int cardNumber, const zuka::Language& language);
+// Praise word `number`, 1 to zuka::kPraiseWords.
+std::string praiseSoundName(int number, const zuka::Language& language);
 std::string pairsLabelName(int pairs);  // "12par.png"
 std::string appIconName(int pixels);    // "zuka-icon-128.png"
 

@@ -29,21 +29,19 @@ void writeText(const std::string& path, const std::string& text) {
   if (!f) throw std::runtime_error("cannot write " + path);
 }
 
-// English: the HTS voice of a US English speaker for Festival, much more
-// natural than espeak-ng's formant voices. `pace` below 1 slows it down.
-Pcm speakEnglish(const std::string& txt, const std::string& wav, double pace) {
+// Festival with an HTS voice. `pace` below 1 slows it down.
+Pcm speakFestival(const std::string& voice, const std::string& txt, const std::string& wav, double pace) {
   std::ostringstream rate;
   rate << std::fixed << std::setprecision(2) << pace;
-  runCommand(std::string(ZUKA_TEXT2WAVE) + " -F 22050 -eval " + shellQuote("(voice_cmu_us_slt_arctic_hts)") +
-             " -eval " +
+  runCommand(std::string(ZUKA_TEXT2WAVE) + " -F 22050 -eval " + shellQuote("(" + voice + ")") + " -eval " +
              shellQuote("(set! hts_engine_params (append hts_engine_params (list (list \"-r\" " + rate.str() + "))))") +
              " -o " + shellQuote(wav) + " " + shellQuote(txt));
   return readWav(wav);
 }
 
-// Polish: espeak-ng, the one offline Polish voice, with its "Annie" variant:
-// a woman's pitch without the breath noise of the f1 to f5 variants.
-Pcm speakPolish(const std::string& txt, const std::string& wav, const std::string& work, double pace) {
+// espeak-ng with a voice and variant ("pl+Annie").
+Pcm speakEspeak(const std::string& voice, const std::string& txt, const std::string& wav, const std::string& work,
+                double pace) {
   // espeak-ng opens a sound-server client even when it writes a file. When that
   // client finds no runtime folder of its own (a fresh machine, a cleaned /tmp, or
   // several first runs at once), it makes one named with rand(), which shifts the
@@ -52,35 +50,30 @@ Pcm speakPolish(const std::string& txt, const std::string& wav, const std::strin
   // for, or making, anything.
   const int wordsPerMinute = static_cast<int>(std::lround(175 * pace));
   runCommand("PULSE_SERVER=" + shellQuote("unix:" + work + ".no-sound-server") + " " + std::string(ZUKA_ESPEAK) +
-             " -b 1 -v pl+Annie -s " + std::to_string(wordsPerMinute) + " -f " + shellQuote(txt) + " -w " +
-             shellQuote(wav));
+             " -b 1 -v " + shellQuote(voice) + " -s " + std::to_string(wordsPerMinute) + " -f " + shellQuote(txt) +
+             " -w " + shellQuote(wav));
   return readWav(wav);
 }
 
-// The English voice slowed down blurs its shortest words: "three" comes out as
-// "tree", "milk" as "nail", "two" loses its vowel. These keep the voice's own
-// pace; every longer name is slowed a little so that a small child can follow it.
-constexpr std::string_view kWordsAtOwnPace[] = {"one", "two", "three", "four", "six", "tree", "fish", "bee", "milk"};
-constexpr double kEnglishOwnPace = 1.0;
-constexpr double kEnglishSlowPace = 0.9;
-// Polish at about two thirds of espeak-ng's usual pace: slow enough to follow
-// every sound of the word, yet still one word and not syllables.
-constexpr double kPolishPace = 0.68;
-
-double englishPace(const std::string& text) {
-  for (std::string_view word : kWordsAtOwnPace)
-    if (text == word) return kEnglishOwnPace;
-  return kEnglishSlowPace;
+// A word the voice blurs when slowed keeps the voice's own pace; every other is
+// slowed to the language's pace so that a small child can follow it.
+double paceOf(const zuka::Voice& voice, const std::string& text) {
+  for (std::string_view word : voice.wordsAtOwnPace)
+    if (text == word) return 1.0;
+  return voice.pace;
 }
 
 }  // namespace
 
-Pcm speak(const std::string& text, bool polish, const std::string& work) {
+Pcm speak(const std::string& text, const zuka::Language& language, const std::string& work) {
   const std::string txt = work + ".txt", wav = work + ".raw.wav";
   writeText(txt, text);
-  double pace = polish ? kPolishPace : englishPace(text);
+  const zuka::Voice& voice = language.voice;
+  double pace = paceOf(voice, text);
   for (int attempt = 0; attempt < 4; ++attempt) {
-    const Pcm word = trimAndLevel(polish ? speakPolish(txt, wav, work, pace) : speakEnglish(txt, wav, pace));
+    const Pcm word =
+        trimAndLevel(voice.engine == zuka::Voice::Engine::EspeakNg ? speakEspeak(voice.name, txt, wav, work, pace)
+                                                                   : speakFestival(voice.name, txt, wav, pace));
     Pcm out;
     out.rate = word.rate;
     out.samples.assign(static_cast<std::size_t>(kGapBefore * word.rate), 0.f);

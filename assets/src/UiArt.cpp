@@ -2,14 +2,17 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 #include "CardArt.h"
 #include "Catalog.h"
 #include "Emoji.h"
 #include "Sizes.h"
 #include "cards/Theme.h"
+#include "globals/Language.h"
 
 namespace zuka::assets {
 
@@ -384,29 +387,6 @@ const std::map<std::string, Maker>& makers() {
          titleBack(c->cr(), sizes::titleCard);
          return c;
        }},
-      {"MENU_KIDS.png",
-       [] {
-         auto c = canvas(sizes::titleKids);
-         cairo_t* cr = c->cr();
-         static const unsigned colours[] = {0xE53935, 0xFB8C00, 0x43A047, 0x1E88E5};
-         const char* letters[] = {"k", "i", "d", "s"};
-         const double size = 100, gap = 8;
-         double widths[4], total = 3 * gap;
-         for (int i = 0; i < 4; ++i) {
-           double h = 0;
-           textInkSize(cr, letters[i], size, widths[i], h);
-           total += widths[i];
-         }
-         // letters on one baseline, every other one hopping up a little
-         double x = (c->width() - total) / 2;
-         for (int i = 0; i < 4; ++i) {
-           const double baseline = c->height() - 18 - (i % 2 ? 8 : 0);
-           drawTextOnBaseline(cr, letters[i], x, baseline, size, hex(colours[i]), white, 12);
-           drawTextOnBaseline(cr, letters[i], x, baseline, size, hex(colours[i]), ink, 4);
-           x += widths[i] + gap;
-         }
-         return c;
-       }},
       {"MENU_GWIAZDA.png",
        [] {
          auto c = canvas(sizes::titleStar);
@@ -704,7 +684,53 @@ void drawHappyStar(cairo_t* cr, double cx, double cy, double radius) {
   cairo_stroke(cr);
 }
 
+namespace {
+// The menu title's word above the game's name, one hopping colour a letter.
+std::unique_ptr<Canvas> kidsWord(const std::string& word) {
+  auto c = canvas(sizes::titleKids);
+  cairo_t* cr = c->cr();
+  static const unsigned colours[] = {0xE53935, 0xFB8C00, 0x43A047, 0x1E88E5};
+  std::vector<std::string> letters;
+  for (std::size_t i = 0; i < word.size();) {
+    std::size_t n = 1;
+    while (i + n < word.size() && (static_cast<unsigned char>(word[i + n]) & 0xC0) == 0x80) ++n;
+    letters.push_back(word.substr(i, n));
+    i += n;
+  }
+  const double gap = 8;
+  double size = 100;
+  std::vector<double> widths(letters.size());
+  auto measure = [&] {
+    double total = gap * static_cast<double>(letters.size() - 1);
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      double h = 0;
+      textInkSize(cr, letters[i], size, widths[i], h);
+      total += widths[i];
+    }
+    return total;
+  };
+  double total = measure();
+  // A longer word than the picture is wide is drawn smaller, whole.
+  if (total > c->width()) {
+    size *= (c->width() - 16) / total;
+    total = measure();
+  }
+  // letters on one baseline, every other one hopping up a little
+  double x = (c->width() - total) / 2;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    const double baseline = c->height() - 18 - (i % 2 ? 8 : 0);
+    const Colour colour = hex(colours[i % std::size(colours)]);
+    drawTextOnBaseline(cr, letters[i], x, baseline, size, colour, white, 12);
+    drawTextOnBaseline(cr, letters[i], x, baseline, size, colour, ink, 4);
+    x += widths[i] + gap;
+  }
+  return c;
+}
+}  // namespace
+
 std::unique_ptr<Canvas> makeInterfacePicture(const std::string& name) {
+  for (const zuka::Language& l : zuka::languages())
+    if (name == zuka::kidsPicture(l)) return kidsWord(l.kidsWord);
   for (const zuka::Theme& t : zuka::themes())
     if (name == t.menuPicture) {
       auto c = canvas(sizes::themeButton);

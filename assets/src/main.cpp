@@ -133,12 +133,12 @@ class Generator {
     if (wanted(name)) c.savePng(picturePath(name));
   }
 
-  void queueSpeech(const std::string& file, const std::string& text, bool polish) {
+  void queueSpeech(const std::string& file, const std::string& text, const zuka::Language& language) {
     if (!wanted(file)) return;
-    sounds_.add(file, [this, file, text, polish] {
+    sounds_.add(file, [this, file, text, &language] {
       const std::string stem = work(file);
       // 22.05 kHz mono speech is clear at 48 kbit/s.
-      encodeMp3AtLoudness(speak(text, polish, stem), path(file), stem, 48, loudness::kSpeech,
+      encodeMp3AtLoudness(speak(text, language, stem), path(file), stem, 48, loudness::kSpeech,
                           LoudnessMeasure::Integrated);
       removeWorkFiles(stem);
     });
@@ -146,15 +146,12 @@ class Generator {
 
   void queueSounds() {
     for (const Theme& theme : themes())
-      for (int n = 1; n <= static_cast<int>(theme.cards.size()); ++n) {
-        const CardName& card = theme.cards[static_cast<std::size_t>(n) - 1];
-        queueSpeech(cardSoundName(theme, n, false), card.english, false);
-        queueSpeech(cardSoundName(theme, n, true), card.polish, true);
-      }
-    for (int n = 1; n <= static_cast<int>(praiseWords().size()); ++n) {
-      queueSpeech(praiseSoundName(n, false), praiseWords()[static_cast<std::size_t>(n) - 1].english, false);
-      queueSpeech(praiseSoundName(n, true), praiseWords()[static_cast<std::size_t>(n) - 1].polish, true);
-    }
+      for (int n = 1; n <= static_cast<int>(theme.cards.size()); ++n)
+        for (const zuka::Language& l : zuka::languages())
+          queueSpeech(cardSoundName(theme, n, l), cardName(theme, n, l), l);
+    for (int n = 1; n <= static_cast<int>(zuka::kPraiseWords); ++n)
+      for (const zuka::Language& l : zuka::languages())
+        queueSpeech(praiseSoundName(n, l), l.praiseWords[static_cast<std::size_t>(n) - 1], l);
     std::vector<std::string> synthesised = effectSoundNames();
     synthesised.push_back(menuMusicName());
     for (const std::string& file : synthesised) {

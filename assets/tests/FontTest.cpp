@@ -17,7 +17,8 @@ std::string list(const std::vector<char32_t>& cps) {
 
 TEST(Font, HasAGlyphForEveryCharacterTheGameShows) {
   std::vector<std::string> texts = allShownTexts();
-  for (const PraiseWord& w : praiseWords()) texts.insert(texts.end(), {w.english, w.polish});
+  for (const zuka::Language& l : zuka::languages())
+    texts.insert(texts.end(), l.praiseWords.begin(), l.praiseWords.end());
   // every Polish letter, whichever text may use it later
   texts.push_back("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
   EXPECT_EQ(list(missingGlyphs(test::assetPath(fontName()), texts)), "");

@@ -69,14 +69,11 @@ TEST(Manifest, ThemesHoldTheirCatalogueSizes) {
 }
 
 TEST(Manifest, PraiseWordsAreSixDifferentWordsPerLanguage) {
-  ASSERT_EQ(praiseWords().size(), 6u);
-  std::set<std::string> english, polish;
-  for (const PraiseWord& w : praiseWords()) {
-    english.insert(w.english);
-    polish.insert(w.polish);
+  for (const zuka::Language& l : zuka::languages()) {
+    const std::set<std::string> words(l.praiseWords.begin(), l.praiseWords.end());
+    EXPECT_EQ(l.praiseWords.size(), zuka::kPraiseWords) << l.stored;
+    EXPECT_EQ(words.size(), zuka::kPraiseWords) << l.stored;
   }
-  EXPECT_EQ(english.size(), 6u);
-  EXPECT_EQ(polish.size(), 6u);
 }
 
 TEST(Manifest, SheetsHoldTheirFramesInsideTheirTexture) {

@@ -36,9 +36,9 @@ void expectSound(const std::string& name, Range range) {
 TEST(Sounds, SpokenNamesAndPraiseLastBetweenAThirdAndThreeSeconds) {
   for (const Theme& theme : themes())
     for (int n = 1; n <= static_cast<int>(theme.cards.size()); ++n)
-      for (bool polish : {false, true}) expectSound(cardSoundName(theme, n, polish), {0.3, 3.0});
+      for (const zuka::Language& l : zuka::languages()) expectSound(cardSoundName(theme, n, l), {0.3, 3.0});
   for (int n = 1; n <= 6; ++n)
-    for (bool polish : {false, true}) expectSound(praiseSoundName(n, polish), {0.3, 3.0});
+    for (const zuka::Language& l : zuka::languages()) expectSound(praiseSoundName(n, l), {0.3, 3.0});
 }
 
 // As a player decodes it, at 44.1 kHz.
@@ -56,9 +56,9 @@ TEST(Sounds, EveryWordHasTheSpeechLoudnessAGapBeforeItAndItsWholeEnd) {
   std::vector<std::string> words;
   for (const Theme& theme : themes())
     for (int n = 1; n <= static_cast<int>(theme.cards.size()); ++n)
-      for (bool polish : {false, true}) words.push_back(cardSoundName(theme, n, polish));
+      for (const zuka::Language& l : zuka::languages()) words.push_back(cardSoundName(theme, n, l));
   for (int n = 1; n <= 6; ++n)
-    for (bool polish : {false, true}) words.push_back(praiseSoundName(n, polish));
+    for (const zuka::Language& l : zuka::languages()) words.push_back(praiseSoundName(n, l));
   for (const std::string& name : words) {
     const Pcm p = heard(name);
     ASSERT_GT(p.seconds(), 0.3) << name;
@@ -86,8 +86,8 @@ TEST(Sounds, MusicAndEffectsHaveTheirLoudness) {
 TEST(Sounds, ThePraiseStandsClearOfTheChimeInTheSpeechBand) {
   const test::Audio chime = decodeMp3(assetPath("starAppears.mp3"));
   for (int n = 1; n <= 6; ++n)
-    for (bool polish : {false, true}) {
-      const std::string name = praiseSoundName(n, polish);
+    for (const zuka::Language& l : zuka::languages()) {
+      const std::string name = praiseSoundName(n, l);
       const test::Audio word = decodeMp3(assetPath(name));
       test::Audio under = chime;
       under.samples.resize(word.samples.size(), 0.f);
@@ -109,14 +109,17 @@ TEST(Sounds, EffectsJingleAndMusicHaveTheirLengths) {
   for (const auto& [name, range] : ranges) expectSound(name, range);
 }
 
-// The two languages are spoken by two voices, so even a word written the
-// same in both ("pizza") must give two different recordings.
-TEST(Sounds, PolishAndEnglishRecordingsDiffer) {
+// Each language is spoken by its own voice, so even a word written the same
+// in two ("pizza") must give different recordings.
+TEST(Sounds, EachLanguagesRecordingsDifferFromTheOthers) {
+  const auto languages = zuka::languages();
   for (const Theme& theme : themes())
     for (int n = 1; n <= static_cast<int>(theme.cards.size()); ++n)
-      EXPECT_NE(test::readFile(assetPath(cardSoundName(theme, n, false))),
-                test::readFile(assetPath(cardSoundName(theme, n, true))))
-          << cardSoundName(theme, n, false);
+      for (std::size_t a = 0; a < languages.size(); ++a)
+        for (std::size_t b = a + 1; b < languages.size(); ++b)
+          EXPECT_NE(test::readFile(assetPath(cardSoundName(theme, n, languages[a]))),
+                    test::readFile(assetPath(cardSoundName(theme, n, languages[b]))))
+              << cardSoundName(theme, n, languages[a]);
 }
 
 // A looping player joins the end to the start; when both are quiet the join

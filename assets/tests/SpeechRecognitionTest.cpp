@@ -44,11 +44,12 @@ std::string phraseOf(const std::string& text) {
 
 std::vector<Recording> englishRecordings() {
   std::vector<Recording> all;
+  const zuka::Language& english = zuka::englishLanguage();
   for (const Theme& theme : themes())
     for (int n = 1; n <= static_cast<int>(theme.cards.size()); ++n)
-      all.push_back({cardSoundName(theme, n, false), phraseOf(theme.cards[static_cast<std::size_t>(n) - 1].english)});
-  for (int n = 1; n <= static_cast<int>(praiseWords().size()); ++n)
-    all.push_back({praiseSoundName(n, false), phraseOf(praiseWords()[static_cast<std::size_t>(n) - 1].english)});
+      all.push_back({cardSoundName(theme, n, english), phraseOf(cardName(theme, n, english))});
+  for (int n = 1; n <= static_cast<int>(zuka::kPraiseWords); ++n)
+    all.push_back({praiseSoundName(n, english), phraseOf(english.praiseWords[static_cast<std::size_t>(n) - 1])});
   return all;
 }
 

@@ -252,8 +252,9 @@ TEST_F(BoardViewTest, HudTextsFollowTheLanguage) {
   const Case cases[] = {
       {"english", "Moves: 1", "Time: 1"},
       {"polish", "Ruchy: 1", "Czas: 1"},
-      {"Polish", "Moves: 0", "Time: 0"},
-      {"", "Moves: 0", "Time: 0"},
+      // A language the game does not know counts in English, not frozen at 0.
+      {"Polish", "Moves: 1", "Time: 1"},
+      {"", "Moves: 1", "Time: 1"},
   };
   for (const Case& c : cases) {
     t.view.movesLabel->setText("Moves: 0");

@@ -218,8 +218,9 @@ TEST_F(GameSceneTest, NameAndRecordingFollowTheLanguage) {
     const char* text;
     const char* suffix;
   };
-  // The two tests are not mirror images: an unknown language reads English, speaks Polish.
-  const Case cases[] = {{"polish", "kiełbasa", "PL"}, {"english", "sausage", ""}, {"", "sausage", "PL"}};
+  // A language the game does not know reads and speaks English, and counts in it.
+  const Case cases[] = {
+      {"polish", "kiełbasa", "PL"}, {"english", "sausage", ""}, {"", "sausage", ""}, {"klingon", "sausage", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     testing::ScreenBed b;
@@ -231,9 +232,9 @@ TEST_F(GameSceneTest, NameAndRecordingFollowTheLanguage) {
     EXPECT_EQ(b.h.audio.effects().back().file, std::string("food19") + c.suffix + ".mp3");
     EXPECT_EQ(g->getTextForThemeAndCardNumber(2, 20), "pizza");
     EXPECT_EQ(g->getTextForThemeAndCardNumber(4, 17), "Australia");
-    if (std::string(c.language) == "polish") {
-      EXPECT_EQ(g->movesLabel()->text(), "Ruchy: 0");
-    }
+    EXPECT_EQ(g->movesLabel()->text(), std::string(c.suffix) == "PL" ? "Ruchy: 0" : "Moves: 0");
+    g->playFanfareSound();
+    EXPECT_EQ(b.h.audio.effects().back().file.substr(5), std::string(c.suffix) + ".mp3");
   }
 }
 

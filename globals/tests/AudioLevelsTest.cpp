@@ -1,8 +1,9 @@
 // Stored levels are used only once they are safe, and a damaged first-launch flag does
-// not cost the player the other settings.
+// not cost the player the other settings, while a first launch writes every default.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "globals/AudioLevels.h"
@@ -30,26 +31,37 @@ TEST(AudioLevelsTest, StoredLevelsAreHeldToZeroToOneAndNanReadsAsAbsent) {
   }
 }
 
-TEST(AudioLevelsTest, AFirstLaunchFlagOfAnotherTypeKeepsTheOtherSettings) {
-  ProcessValues values;
-  testing::MemoryStore store;
-  testing::RecordingAudio audio;
-  store.setString("isGameLaunchFirstTime", "true");
-  store.setFloat("isMusicOn", 0.3f);
-  store.setString("language", "polish");
-  AudioLevels(values, store, audio).firstLaunchDefaults();
-  EXPECT_TRUE(store.getBool("isGameLaunchFirstTime"));
-  EXPECT_EQ(store.getFloat("isMusicOn"), 0.3f);
-  EXPECT_EQ(store.getString("language"), "polish");
-  EXPECT_EQ(store.getFloat("isSoundOn"), 0.8f) << "what holds nothing gets its default";
-  EXPECT_TRUE(store.getBool("speech"));
-  EXPECT_GE(store.flushCount(), 1);
-
-  // A true first launch writes every default.
-  testing::MemoryStore fresh;
-  fresh.setFloat("isMusicOn", 0.3f);
-  AudioLevels(values, fresh, audio).firstLaunchDefaults();
-  EXPECT_EQ(fresh.getFloat("isMusicOn"), 0.8f);
+// A first-launch flag of another type (a damaged or hand-made file) keeps what the
+// other keys hold; a flag of false, like none, is a first launch and writes every
+// default, the language being the system's.
+TEST(AudioLevelsTest, OnlyAFirstLaunchFlagOfAnotherTypeKeepsTheOtherSettings) {
+  struct Case {
+    const char* what;
+    std::function<void(SettingsStore&)> flag;
+    bool keeps;
+  };
+  const Case cases[] = {
+      {"a text", [](SettingsStore& s) { s.setString("isGameLaunchFirstTime", "true"); }, true},
+      {"a level", [](SettingsStore& s) { s.setFloat("isGameLaunchFirstTime", 1.0f); }, true},
+      {"false", [](SettingsStore& s) { s.setBool("isGameLaunchFirstTime", false); }, false},
+      {"none", [](SettingsStore&) {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProcessValues values;
+    testing::MemoryStore store;
+    testing::RecordingAudio audio;
+    c.flag(store);
+    store.setFloat("isMusicOn", 0.3f);
+    store.setString("language", "english");
+    AudioLevels(values, store, audio).firstLaunchDefaults(*knownLanguage("polish"));
+    EXPECT_TRUE(store.getBool("isGameLaunchFirstTime"));
+    EXPECT_EQ(store.getFloat("isMusicOn"), c.keeps ? 0.3f : 0.8f);
+    EXPECT_EQ(store.getString("language"), c.keeps ? "english" : "polish");
+    EXPECT_EQ(store.getFloat("isSoundOn"), 0.8f) << "what holds nothing gets its default";
+    EXPECT_TRUE(store.getBool("speech"));
+    EXPECT_GE(store.flushCount(), 1);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/Application.h"
 #include "cards/Catalogue.h"
 #include "cards/Theme.h"
+#include "globals/Language.h"
 #include "globals/Layout.h"
 #include "hosts/DemoPlayer.h"
 #include "platform/sdl/SdlAssets.h"
@@ -65,15 +66,16 @@ TEST_F(AssetManifestTest, EveryNameInTheGamesTablesExists) {
     for (const cardTab_struct& card : catalogueForTheme(theme.number)) {
       pictures.insert(card.imageName);
       const std::string stem = std::string(theme.filePrefix) + std::to_string(card.cardNumber);
-      sounds.insert(stem + ".mp3");
-      sounds.insert(stem + "PL.mp3");
+      for (const Language& l : languages()) sounds.insert(stem + l.suffix + ".mp3");
     }
   }
-  for (int k = 1; k <= 6; ++k) {
-    sounds.insert("good" + std::to_string(k) + ".mp3");
-    sounds.insert("good" + std::to_string(k) + "PL.mp3");
+  // Every language's praise and title word, which the generator makes from its own reading
+  // of the language table.
+  for (const Language& l : languages()) {
+    for (std::size_t k = 1; k <= kPraiseWords; ++k) sounds.insert("good" + std::to_string(k) + l.suffix + ".mp3");
+    pictures.insert(kidsPicture(l));
   }
-  EXPECT_EQ(pictures.size(), 25u + 24 + 25 + 18 + 25 + 4 + 5 + 5);
+  EXPECT_EQ(pictures.size(), 25u + 24 + 25 + 18 + 25 + 4 + 5 + 5 + kLanguageCount);
   expectPresent(pictures, "picture");
   expectPresent(sounds, "sound");
 }

@@ -12,14 +12,27 @@ TEST(ConfigTest, AGoodFileSetsEveryValue) {
       "store_page=https://example.org/store\n"
       "developer_page = http://example.org/dev   \n"
       "privacy_policy_page = https://example.org/privacy\r\n"
-      "analytics_class = org/example/Main$Analytics\n",
+      "analytics_class = org/example/Main$Analytics\n"
+      "store_name = F-Droid\n",
       "zuka.conf");
   EXPECT_TRUE(r.warnings.empty());
+  EXPECT_EQ(r.config.storeName, "F-Droid");
   EXPECT_EQ(r.config.viewTitle, "Zuka for Kids");
   EXPECT_EQ(r.config.storePage, "https://example.org/store");
   EXPECT_EQ(r.config.developerPage, "http://example.org/dev");
   EXPECT_EQ(r.config.privacyPolicyPage, "https://example.org/privacy");
   EXPECT_EQ(r.config.analyticsClass, "org/example/Main$Analytics");
+}
+
+// The desktop and the browser have no app store: their link names none, unless their
+// file names one; the phone's defaults name its store.
+TEST(ConfigTest, TheStoreNamedIsTheDeploymentsOwn) {
+  EXPECT_EQ(AppConfig{}.storeName, "Google Play");
+  EXPECT_EQ(parseConfig("", "zuka.conf", desktopConfig()).config.storeName, "");
+  EXPECT_EQ(parseConfig("store_name = Google Play", "zuka.conf", desktopConfig()).config.storeName, "Google Play");
+  EXPECT_EQ(parseConfig("store_name = none", "zuka.conf").config.storeName, "");
+  EXPECT_EQ(loadConfig("/nonexistent/zuka.conf", false, desktopConfig()).config.storeName, "");
+  EXPECT_EQ(loadConfig("/nonexistent/zuka.conf", true, desktopConfig()).config.storeName, "");
 }
 
 TEST(ConfigTest, FaultsWarnOnceEachAndKeepTheDefaults) {

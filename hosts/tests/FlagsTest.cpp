@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "hosts/Flags.h"
@@ -22,9 +23,11 @@ TEST(FlagsTest, ReadsEveryFlag) {
   EXPECT_EQ(o->trace, "t.jsonl");
   EXPECT_EQ(o->until, 7.5);
   EXPECT_EQ(o->assets, "/a");
-  const auto g = parseFlags(
-      {"--start", "game", "--pairs", "18", "--theme", "4", "--renderer", "software", "--frame-log", "f.jsonl"}, error);
+  const auto g = parseFlags({"--start", "game", "--pairs", "18", "--theme", "4", "--renderer", "software",
+                             "--frame-log", "f.jsonl", "--locale", "pl_PL.UTF-8"},
+                            error);
   ASSERT_TRUE(g) << error;
+  EXPECT_EQ(g->locale, "pl_PL.UTF-8");
   EXPECT_EQ(g->renderer, "software");
   EXPECT_EQ(g->frameLog, "f.jsonl");
   EXPECT_EQ(g->start, "game");
@@ -39,18 +42,68 @@ TEST(FlagsTest, ReadsEveryFlag) {
 
 TEST(FlagsTest, RefusesBadInput) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--frobnicate"},          {"--frame"},           {"--frame", "640"},       {"--frame", "0x100"},
-      {"--frame", "640x1136x2"}, {"--window", "-5x10"}, {"--seed", "-1"},         {"--seed", "4294967296"},
-      {"--seed", "7up"},         {"--until", "soon"},   {"--until", "-1"},        {"--until", "inf"},
-      {"--store", ""},           {"--script"},          {"--start", "menu"},      {"--pairs", "3"},
-      {"--pairs", "20"},         {"--pairs", "0"},      {"--theme", "5"},         {"--theme", "-1"},
-      {"--until", "1e308"},      {"--until", "604801"}, {"--renderer", "opengl"}, {"--frame-log", ""},
+      {"--frobnicate"},
+      {"--frame"},
+      {"--frame", "640"},
+      {"--frame", "0x100"},
+      {"--frame", "640x1136x2"},
+      {"--window", "-5x10"},
+      {"--seed", "-1"},
+      {"--seed", "4294967296"},
+      {"--seed", "7up"},
+      {"--until", "soon"},
+      {"--until", "-1"},
+      {"--until", "inf"},
+      {"--store", ""},
+      {"--script"},
+      {"--start", "menu"},
+      {"--pairs", "3"},
+      {"--pairs", "20"},
+      {"--pairs", "0"},
+      {"--theme", "5"},
+      {"--theme", "-1"},
+      {"--until", "1e308"},
+      {"--until", "604801"},
+      {"--renderer", "opengl"},
+      {"--frame-log", ""},
+      {"--locale"},
+      {"--locale", ""},
+      {"--locale", "pl PL"},
+      {"--locale", "pl;rm"},
   };
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(parseFlags(args, error)) << args[0];
     EXPECT_FALSE(error.empty());
   }
+}
+
+// The help names every command a script may hold, each key included.
+TEST(FlagsTest, TheHelpListsEveryScriptCommandAndKey) {
+  const std::string help = usage();
+  for (const char* word :
+       {"tap X Y",    "down [N]",   "move [N]",      "up [N]", "cancel [N]",    "key K", "back",          "left",
+        "right",      "up,",        "down,",         "tab",    "shift+tab",     "enter", "keydown enter", "keyup enter",
+        "background", "foreground", "host volumeOn", "dump",   "shot FILE.png", "quit",  "--locale LL"})
+    EXPECT_NE(help.find(word), std::string::npos) << word;
+}
+
+// The first set of LC_ALL, LC_MESSAGES and LANG is the desktop's locale.
+TEST(FlagsTest, TheDesktopLocaleIsTheFirstSetOfItsVariables) {
+  struct Case {
+    const char *all, *messages, *lang, *locale;
+  };
+  const Case cases[] = {{"pl_PL.UTF-8", "en_GB", "de_DE", "pl_PL.UTF-8"},
+                        {"", "en_GB", "pl_PL", "en_GB"},
+                        {nullptr, nullptr, "pl_PL", "pl_PL"},
+                        {nullptr, "", "", ""}};
+  for (const Case& c : cases) {
+    const std::pair<const char*, const char*> vars[] = {
+        {"LC_ALL", c.all}, {"LC_MESSAGES", c.messages}, {"LANG", c.lang}};
+    for (const auto& [name, value] : vars) value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    EXPECT_EQ(desktopLocale(), c.locale);
+  }
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) ::unsetenv(name);
 }
 
 // An output may not be an input, nor another output, however the path is spelled.

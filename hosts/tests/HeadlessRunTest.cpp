@@ -2,6 +2,7 @@
 // a long demo. Played scenarios and their traces are in scenarios/.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "hosts/tests/RunZuka.h"
@@ -94,6 +95,39 @@ TEST_F(HeadlessRunTest, BrokenStoreIsMovedAsideAndTheGameStartsFromDefaults) {
 }  // namespace
 
 namespace {
+
+// A first launch stores the language --locale names where the game speaks it, English
+// elsewhere and without one, whatever the environment says; a later launch keeps what
+// is stored.
+TEST_F(HeadlessRunTest, AFirstLaunchStoresTheLanguageOfTheLocaleGiven) {
+  struct Case {
+    const char* flags;
+    const char* stored;
+  };
+  const Case cases[] = {{"--locale pl_PL.UTF-8", "polish"},
+                        {"--locale pl", "polish"},
+                        {"--locale de_DE", "english"},
+                        {"--locale C", "english"},
+                        {"", "english"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    const std::string store = file(std::string("store-") + std::to_string(&c - cases) + ".xml");
+    const std::string dump = " --script " + file("dump.script", "4 dump\n");
+    const Outcome first = run(std::string("--headless --until 4 ") + c.flags + " --store " + store + dump);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_NE(first.out.find(std::string("\"key\":\"language\",\"value\":\"") + c.stored + "\""), std::string::npos);
+    EXPECT_NE(first.out.find(std::string("\"language\":\"") + c.stored + "\""), std::string::npos);
+    const std::string other = std::string(c.stored) == "polish" ? "en_US" : "pl_PL";
+    const Outcome later = run("--headless --until 4 --locale " + other + " --store " + store + dump);
+    EXPECT_EQ(later.out.find("\"key\":\"language\""), std::string::npos) << "a stored choice stays";
+    EXPECT_NE(later.out.find(std::string("\"language\":\"") + c.stored + "\""), std::string::npos);
+  }
+  // The runner never reads the environment's locale.
+  ::setenv("LC_ALL", "pl_PL.UTF-8", 1);
+  const Outcome r = run("--headless --until 0.1 --store " + file("env.xml"));
+  ::unsetenv("LC_ALL");
+  EXPECT_NE(r.out.find("\"key\":\"language\",\"value\":\"english\""), std::string::npos);
+}
 
 TEST_F(HeadlessRunTest, TenMinutesOfDemoFinishBoardsWithoutWarnings) {
   const Outcome r = run("--headless --demo --seed 3 --until 600");

@@ -193,15 +193,21 @@ TEST(MainScene, ButtonClickActionPulsesOnceAndIgnoresABusyButton) {
 namespace zuka::testing {
 namespace {
 
-// The pictures read ahead of the first menu are the ones a menu asks for, its intro and
-// the rate-us popup included, so that none of them is read while the menu is built.
+// The pictures read ahead of the first menu are the ones a menu in that language asks
+// for, its intro (with the title's word in the language) and the rate-us popup
+// included, so that none of them is read while the menu is built.
 TEST(MainScene, ItsPictureListNamesEveryPictureAMenuShows) {
-  MainSceneTestBed t;
-  t.openFirst();
-  t.bed.h.stepSeconds(8);  // past the intro's star burst and the rate-us check
-  const std::vector<std::string> listed = MainScene::pictureFiles();
-  const std::set<std::string> asked = t.bed.h.assets.asked();
-  EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), asked);
+  for (const Language& language : languages()) {
+    SCOPED_TRACE(language.stored);
+    MainSceneTestBed t;
+    t.bed.values.language = language.stored;
+    t.openFirst();
+    t.bed.h.stepSeconds(8);  // past the intro's star burst and the rate-us check
+    const std::vector<std::string> listed = MainScene::pictureFiles(language);
+    const std::set<std::string> asked = t.bed.h.assets.asked();
+    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), asked);
+    EXPECT_TRUE(asked.count(kidsPicture(language)));
+  }
 }
 
 }  // namespace

@@ -247,21 +247,43 @@ TEST(SettingSceneLanguage, SwitchingBothWays) {
   }
 }
 
-// A language neither button stands for keeps the English texts with no button marked,
-// and neither button can then be chosen.
-TEST(SettingSceneLanguage, AnUnknownLanguageShowsEnglishAndLocksBothButtons) {
-  SettingSceneTestBed t;
-  t.bed.values.language = "";
-  SettingScene* s = t.open();
-  const LanguageView unmarked{kEnglishView.texts, false, false, false, false};
-  EXPECT_EQ(viewOf(*s), unmarked);
-  for (Sprite* button : {s->englishButton(), s->polishButton()}) {
-    t.bed.h.tap(t.centre(*button));
+// A language the game does not know (none stored, or one of a later version) is English
+// here as everywhere: English is the chosen one, and Polish can be chosen.
+TEST(SettingSceneLanguage, AnUnknownLanguageIsEnglishChosen) {
+  for (const char* unknown : {"", "klingon"}) {
+    SCOPED_TRACE(unknown);
+    SettingSceneTestBed t;
+    t.bed.values.language = unknown;
+    SettingScene* s = t.open();
+    EXPECT_EQ(viewOf(*s), kEnglishView);
+    t.bed.h.tap(t.centre(*s->englishButton()));
     t.bed.h.stepSeconds(0.5);
+    EXPECT_TRUE(t.bed.h.store.writes().empty());
+    t.bed.h.tap(t.centre(*s->polishButton()));
+    EXPECT_EQ(t.bed.values.language, "polish");
+    EXPECT_EQ(viewOf(*s), kPolishView);
   }
-  EXPECT_EQ(t.bed.values.language, "");
-  EXPECT_EQ(viewOf(*s), unmarked);
-  EXPECT_TRUE(t.bed.h.store.writes().empty());
+}
+
+// The store link names the store the deployment names, in the screen's language, or
+// none: then it invites to our other games.
+TEST(SettingSceneLanguage, TheStoreLinkFollowsTheLanguageAndTheDeployment) {
+  struct Case {
+    const char* store;
+    const char* english;
+    const char* polish;
+  };
+  for (const Case& c : {Case{"Google Play", "Go to Google Play & download our great game!",
+                             "Przejdź do Google Play i pobierz naszą świetną grę!"},
+                        Case{"", "Our other games", "Nasze inne gry"}}) {
+    SCOPED_TRACE(c.store);
+    SettingSceneTestBed t;
+    t.bed.config.storeName = c.store;
+    SettingScene* s = t.open();
+    EXPECT_EQ(s->storeLink()->text(), c.english);
+    t.bed.h.tap(t.centre(*s->polishButton()));
+    EXPECT_EQ(s->storeLink()->text(), c.polish);
+  }
 }
 
 // The toggle is built at scale 0, so only a touch on its very point reaches it.

@@ -38,6 +38,9 @@ class Audio {
 };
 
 // Key-value settings that survive the process. Absent keys read as false, 0.0 and "".
+// The types a settings store keeps.
+enum class SettingType { None, Bool, Float, String };
+
 class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
@@ -46,6 +49,8 @@ class SettingsStore {
   virtual std::string getString(const std::string& key) const = 0;
   // True when the key holds a value, of any type.
   virtual bool has(const std::string& key) const = 0;
+  // The type of the key's value; None when it holds none.
+  virtual SettingType typeOf(const std::string& key) const = 0;
   virtual void setBool(const std::string& key, bool value) = 0;
   virtual void setFloat(const std::string& key, float value) = 0;
   virtual void setString(const std::string& key, const std::string& value) = 0;

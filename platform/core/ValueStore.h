@@ -19,6 +19,7 @@ class ValueStore : public SettingsStore {
   float getFloat(const std::string& key) const override;
   std::string getString(const std::string& key) const override;
   bool has(const std::string& key) const override { return values_.count(key) > 0; }
+  SettingType typeOf(const std::string& key) const override;
   void setBool(const std::string& key, bool value) override { set(key, value); }
   void setFloat(const std::string& key, float value) override { set(key, value); }
   void setString(const std::string& key, const std::string& value) override { set(key, value); }
