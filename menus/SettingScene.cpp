@@ -127,8 +127,9 @@ bool SettingScene::init() {
   soundSlider_ = addSlider(l.adapted(430, 822), ctx_.values.isSoundOn.load(), "dzwiek.png");
   musicLabel_ = addRowLabel("Music", l.adapted(20, 937));
   musicSlider_ = addSlider(l.adapted(430, 937), ctx_.values.isMusicOn.load(), "muzyka.png");
-  // Unlike the buttons beside it, the label keeps its place on every screen.
-  languageLabel_ = addRowLabel("Language", {20, 707});
+  // The label stands at the left edge, as on the design's own frame, and in the row of
+  // its buttons: left at 707 on a taller screen, it would sit on the privacy button.
+  languageLabel_ = addRowLabel("Language", {20, l.adapted(20, 707).y});
   static_assert(std::size(kLanguageButtons) == kLanguageCount, "every language has its button's place");
   for (std::size_t i = 0; i < kLanguageCount; ++i) {
     const LanguageButtonPlace& place = kLanguageButtons[i];

@@ -31,7 +31,7 @@ TEST(SettingSceneLayout, AdaptedAndPlainPlacesFollowTheFrame) {
     SettingSceneTestBed t(c.frame);
     SettingScene* s = t.open();
     expectAt(*s->backButton(), {55 * c.rx, 1081 * c.ry - c.diff}, "back button");
-    expectAt(*s->languageLabel(), {20, 707}, "language label");
+    expectAt(*s->languageLabel(), {20, 707 * c.ry}, "language label, in its buttons' row");
     expectAt(*s->englishButton(), {540 * c.rx, 707 * c.ry}, "English button");
     expectAt(*s->polishButton(), {360 * c.rx, 707 * c.ry}, "Polish button");
     expectAt(*s->soundSlider(), {430 * c.rx, 822 * c.ry}, "sound slider");
@@ -45,6 +45,33 @@ TEST(SettingSceneLayout, AdaptedAndPlainPlacesFollowTheFrame) {
     EXPECT_NEAR(panel.size.width, 640 * c.rx, kTolerance);
     EXPECT_NEAR(panel.size.height, 400 * c.ry, kTolerance);
     EXPECT_EQ(s->backButton()->zOrder(), 10);
+  }
+}
+
+// With the built pictures and font, in both languages, no two of the screen's labels and
+// buttons overlap on any frame shape.
+TEST(SettingSceneLayout, NothingOverlapsOnAnyFrame) {
+  for (const Size frame : {Size{640, 1136}, Size{1080, 2340}, Size{1440, 3200}, Size{720, 1280}, Size{1536, 2048},
+                           Size{2048, 1536}, Size{1136, 640}}) {
+    for (const Language& language : languages()) {
+      SCOPED_TRACE(::testing::Message() << frame.width << " x " << frame.height << " " << language.stored);
+      SettingSceneTestBed t(frame);
+      if (!t.useRealAssets()) GTEST_SKIP() << "no built assets in ZUKA_ASSET_DIR";
+      t.bed.values.language = language.stored;
+      SettingScene* s = t.open();
+      const std::pair<const char*, const Node*> parts[] = {
+          {"voice", s->voiceLabel()},    {"sound", s->soundSlider()},      {"music label", s->musicLabel()},
+          {"music", s->musicSlider()},   {"language", s->languageLabel()}, {"English", s->englishButton()},
+          {"Polish", s->polishButton()}, {"privacy", s->privacyButton()},  {"panel", s->panel()},
+          {"back", s->backButton()}};
+      auto overlap = [](const Rect& p, const Rect& q) {
+        return p.minX() < q.maxX() && q.minX() < p.maxX() && p.minY() < q.maxY() && q.minY() < p.maxY();
+      };
+      for (std::size_t a = 0; a < std::size(parts); ++a)
+        for (std::size_t b = a + 1; b < std::size(parts); ++b)
+          EXPECT_FALSE(overlap(parts[a].second->boundingBox(), parts[b].second->boundingBox()))
+              << parts[a].first << " and " << parts[b].first;
+    }
   }
 }
 
