@@ -38,8 +38,8 @@ class BoardView {
   // lies under it is handed to the rules.
   void turnCardsAt(Vec2 point);
 
-  // Shows movesNumber, or timeSeconds, on its label in the current language; null
-  // labels and unknown languages leave the texts as they are.
+  // Shows movesNumber, or timeSeconds, on its label in the current language (English for
+  // one the game does not know); a null label is left out.
   void setMovesLabel();
   void setTimeLabel();
   void playCardFlipSound();

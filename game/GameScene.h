@@ -96,6 +96,7 @@ class GameScene : public Layer {
   Factors factors() const;
   void sendEvent(const char* event, const char* description);
   void lockInput(double seconds);
+  // The current language's recordings' suffix.
   std::string suffix() const;
 
   SceneContext& ctx_;

@@ -29,7 +29,7 @@ inline constexpr StoredKey<float> isMusicOn{"isMusicOn"};
 inline constexpr StoredKey<float> isSoundOn{"isSoundOn"};
 // Speak the name of a found pair.
 inline constexpr StoredKey<bool> speech{"speech"};
-// "english" or "polish".
+// A language's stored value ("english", "polish"; globals/Language.h): any other reads as English.
 inline constexpr StoredKey<std::string> language{"language"};
 // The rate-us check has run once: the popup may come up from the next run on.
 inline constexpr StoredKey<bool> isRateLaunchFirstTime{"isRateLaunchFirstTime"};

@@ -216,9 +216,9 @@ in a window.
   --theme K           with --start game: 0 nature, 1 numbers, 2 food, 3 mechanics,
                       4 flags (default 0)
   --locale LL         the system's language for a first launch, e.g. pl or
-                      pl_PL.UTF-8: Polish stores "polish", any other "english"
-                      (default: in a window the first set of $LC_ALL, $LC_MESSAGES,
-                      $LANG; headless none, so English)
+                      pl_PL.UTF-8: one the game speaks (pl, en) is stored, any other
+                      as English (default: in a window the first set of $LC_ALL,
+                      $LC_MESSAGES, $LANG; headless none, so English)
 
 Headless runs (no window; virtual time; for tests, automation and bug reports):
   --headless          run without a window, on virtual time, writing a trace
