@@ -1,9 +1,10 @@
 # The Debian package that tools/package makes: CPack's DEB generator over the install
 # rules above, so the package holds what `cmake --install` puts under a prefix, from the
 # build already made, except that the program goes where Debian keeps games
-# (/usr/games; its assets are still found in ../share/zuka/assets). Its dependencies are read from the libraries the program
-# links (dpkg-shlibdeps); its changelog is made from the metainfo's releases, whose
-# newest must be the project's version.
+# (/usr/games; its assets are still found in ../share/zuka/assets). Its dependencies
+# are read from the libraries the program links (cmake/ZukaDebianDepends.cmake); its
+# changelog is made from the metainfo's releases, whose newest must be the project's
+# version.
 
 set(ZUKA_METAINFO ${CMAKE_SOURCE_DIR}/data/org.zuka.Zuka.metainfo.xml)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZUKA_METAINFO})
@@ -80,7 +81,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# CPack's own SHLIBDEPS would ask `file` about each of the hundreds of assets first,
+# five times the time of the rest of the packing; only the program links libraries.
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/package/program.cmake CONTENT "set(ZUKA_PROGRAM \"$<TARGET_FILE:zuka>\")\n")
+set(CPACK_ZUKA_PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/ZukaDebianDepends.cmake)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/package)
 include(CPack)
