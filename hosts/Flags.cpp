@@ -196,7 +196,8 @@ in a window.
 
   --help              show this text and exit
   --version           print the version and exit
-  --window WxH        the window's size in pixels (default 405x720)
+  --window WxH        the window's size in pixels (default: the largest 9:16 that
+                      fits the screen, at most 405x720 times the desktop's scale)
   --fullscreen        start in full screen (F11 switches)
   --config FILE       the configuration file (default: $XDG_CONFIG_HOME/zuka/zuka.conf)
   --analytics-log FILE  write the game's analytics events to FILE, one JSON object a

@@ -16,7 +16,7 @@ struct Options {
   bool version = false;
   bool headless = false;
   Size frame{640, 1136};  // headless: the simulated screen in pixels
-  Size window{405, 720};  // windowed: the window size
+  Size window{};          // windowed: the window size; 0 x 0: the largest that fits the display, up to 405 x 720
   std::string store;      // empty: a fresh temporary file (headless) or the user's data folder
   std::uint32_t seed = 1;
   std::string script;  // "-" for standard input

@@ -59,8 +59,12 @@ int runWindow(const Options& options, const std::string& assetFolder) {
   WindowOptions windowOptions;
   windowOptions.fullscreen = options.fullscreen;
   windowOptions.title = config.viewTitle;
-  windowOptions.width = static_cast<int>(options.window.width);
-  windowOptions.height = static_cast<int>(options.window.height);
+  windowOptions.resizable = true;
+  windowOptions.fitDisplay = options.window.width <= 0;
+  if (!windowOptions.fitDisplay) {
+    windowOptions.width = static_cast<int>(options.window.width);
+    windowOptions.height = static_cast<int>(options.window.height);
+  }
   windowOptions.iconFile = assetFolder + "/zuka-icon-128.png";
   // Opening an output empties it: neither may be the settings file, the configuration
   // or the other output.

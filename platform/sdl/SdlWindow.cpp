@@ -109,8 +109,8 @@ SdlWindow::SdlWindow(WindowOptions options, Diagnostics& diagnostics)
   if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
   // Full screen is entered once the window is open (below), so that it has a windowed
   // size and place to come back to.
-  state->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   std::max(1, options_.width), std::max(1, options_.height), flags);
+  const SDL_Rect place = platformWindowPlace(options_, flags);
+  state->window = SDL_CreateWindow(options_.title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (!state->window) {
     diagnostics_.warn(std::string("the window cannot be opened (") + SDL_GetError() + ")");
     return;

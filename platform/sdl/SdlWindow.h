@@ -51,6 +51,10 @@ struct WindowOptions {
   std::string iconFile;  // a picture for the window's icon; empty: none
   int width = 405;       // in window points; the frame may have more pixels on a dense screen
   int height = 720;
+  // Opens the window at the largest 9:16 size whose outside (the window manager's frame
+  // included) fits the display's usable area, at most width x height times the desktop's
+  // scale, centred in that area.
+  bool fitDisplay = false;
   bool resizable = false;
   bool fullscreen = false;
   bool vsync = true;

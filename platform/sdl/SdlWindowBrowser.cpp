@@ -114,6 +114,10 @@ struct BrowserLoop {
   }
 };
 
+SDL_Rect platformWindowPlace(const WindowOptions& options, Uint32) {
+  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, options.width), std::max(1, options.height)};
+}
+
 bool platformKeepsScreenPixels() {
   // A canvas whose WebGL pixels stay from one frame to the next (the page asks for it) is
   // redrawn only where something changed; one that the browser clears after each frame

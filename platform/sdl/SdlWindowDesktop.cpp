@@ -9,6 +9,7 @@
 
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SdlWindowState.h"
+#include "platform/sdl/WindowManager.h"
 
 namespace zuka {
 
@@ -27,6 +28,12 @@ bool isStill(const Director& director, std::vector<Node*>& nodes) {
 // The longest a still scene waits for input when no timed call-back is due at all.
 constexpr double kLongestWaitSeconds = 1.0;
 
+// A window with this much room to spare fits with any window manager's frame; one with
+// less asks the manager how thick its frame will be, and waits this long for the answer
+// at the most (openbox answers within a few milliseconds).
+constexpr int kRoomForAnyFrame = 64;
+constexpr int kFrameAnswerMs = 100;
+
 class SdlLoopClock : public LoopClock {
  public:
   double seconds() override { return static_cast<double>(SDL_GetPerformanceCounter()) / ticks_; }
@@ -41,6 +48,31 @@ class SdlLoopClock : public LoopClock {
 }  // namespace
 
 bool platformKeepsScreenPixels() { return false; }
+
+SDL_Rect platformWindowPlace(const WindowOptions& options, Uint32 flags) {
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, options.width),
+                 std::max(1, options.height)};
+  // A centred window opens on the first display.
+  SDL_Rect room{};
+  if (!options.fitDisplay || SDL_GetDisplayUsableBounds(0, &room) != 0) return place;
+  // The desktop's scale and its window manager's frame are asked through a window of the
+  // same kind that is never shown; the game's own then opens where it will stay, since a
+  // window manager places a window it has not shown yet as it sees fit.
+  SDL_Window* asked = SDL_CreateWindow("", 0, 0, place.w, place.h, flags | SDL_WINDOW_HIDDEN);
+  if (!asked) return place;
+  const float scale = desktopScale(asked);
+  const SDL_Point most{static_cast<int>(std::lround(static_cast<float>(place.w) * scale)),
+                       static_cast<int>(std::lround(static_cast<float>(place.h) * scale))};
+  WindowBorders frame;
+  const SDL_Point unframed = largestPortraitWindow(most, {room.w, room.h}, frame);
+  if (unframed.x + kRoomForAnyFrame > room.w || unframed.y + kRoomForAnyFrame > room.h)
+    frame = framePlannedFor(asked, kFrameAnswerMs);
+  SDL_DestroyWindow(asked);
+  const SDL_Point size = largestPortraitWindow(most, {room.w, room.h}, frame);
+  // The place asked for is the frame's, which the window's inside sits in.
+  return {room.x + (room.w - frame.left - frame.right - size.x) / 2,
+          room.y + (room.h - frame.top - frame.bottom - size.y) / 2, size.x, size.y};
+}
 
 void SdlWindow::prepareLoop() {}
 

@@ -54,6 +54,10 @@ inline std::array<PixelRect, 2> barsBeside(Size frame, Size output) {
   return {PixelRect{0, 0, w, f.y}, PixelRect{0, f.y + f.h, w, h - f.y - f.h}};
 }
 
+// Where a window of `flags` opens for `options`, and how large: fitted to the display
+// where `options.fitDisplay` asks and the platform has a display to fit (the desktop; a
+// browser's page sizes its canvas itself), else centred at the size they give.
+SDL_Rect platformWindowPlace(const WindowOptions& options, Uint32 flags);
 // True when what is drawn stays on the screen from one frame to the next without a
 // texture kept for it (a browser canvas the page made to keep its pixels).
 bool platformKeepsScreenPixels();

@@ -150,6 +150,25 @@ TEST_F(SdlWindowTest, OpensWithTheDefaultFrameBeforeTheLoopStarts) {
   EXPECT_EQ(window.frameSize(), (Size{405, 720}));
 }
 
+// The dummy driver's display is 1024 x 768, all of it usable, and its windows have no
+// frame.
+TEST(SdlWindowFitTest, AWindowFittedToTheDisplayIsTheLargestPortraitWithin) {
+  const struct {
+    int width, height;
+    Size frame;
+  } cases[] = {{405, 720, {405, 720}}, {810, 1440, {432, 768}}};
+  for (const auto& c : cases) {
+    testing::RecordingDiagnostics diagnostics;
+    WindowOptions fitted;
+    fitted.fitDisplay = true;
+    fitted.width = c.width;
+    fitted.height = c.height;
+    SdlWindow window(fitted, diagnostics);
+    ASSERT_TRUE(window.isOpen());
+    EXPECT_EQ(window.frameSize(), c.frame) << c.width << "x" << c.height;
+  }
+}
+
 TEST_F(SdlWindowTest, MouseAndFingersBecomeTouchesInWorldPoints) {
   ASSERT_TRUE(window.isOpen());
   pushMouse(SDL_MOUSEMOTION, 1, 1);  // no button held: not a touch
