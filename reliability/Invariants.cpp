@@ -55,14 +55,19 @@ void Invariants::touchesArriving(TouchPhase phase, const Touches& touches) {
       // The same id again cancels the old touch.
       if (finger != down_.end()) down_.erase(finger);
       const bool claimed = open && claimedByWidget(t.location);
-      down_.push_back({t.id, open, claimed, scenes_});
-      if (open && !claimed) began_.push_back({lived_, events_, t.location});
+      down_.push_back({++touches_, t.id, open, claimed, scenes_});
+      if (open && !claimed) began_.push_back({lived_, events_, touches_, t.location});
     } else if (finger != down_.end() && phase != TouchPhase::Moved) {
       // A lift the screen must hear, input on or off: it ends any hold.
       if (phase == TouchPhase::Ended && heldHere(*finger) && !finger->claimed) lastEnded_ = events_;
       down_.erase(finger);
     }
   }
+}
+
+void Invariants::focusChanged(const Scene&, const TouchTarget&) {
+  for (Finger& f : down_)
+    if (f.id == Director::kFocusTouchId) f.touch = 0;  // still down, but no longer on what it pressed
 }
 
 bool Invariants::claimedByWidget(Vec2 point) const {
@@ -150,10 +155,12 @@ void Invariants::checkWeb() {
         links = {menu->rateusButton()};
     }
     const bool held = std::any_of(began_.begin(), began_.end(), [&](const Began& b) {
-      return std::abs(lived_ - b.at - kHoldSeconds) <= kFrame + kSlack && b.order > lastEnded_ &&
+      const bool stillDown =
+          std::any_of(down_.begin(), down_.end(), [&](const Finger& f) { return f.touch == b.touch; });
+      return std::abs(lived_ - b.at - kHoldSeconds) <= kFrame + kSlack && b.order > lastEnded_ && stillDown &&
              std::any_of(links.begin(), links.end(), [&](const Node* link) { return hits(link, b.point); });
     });
-    if (!held) fault("opened \"" + address + "\" without a touch held on its link for 0.9 s");
+    if (!held) fault("opened \"" + address + "\" without one finger or key held on its link for the whole 0.9 s");
   }
 }
 

@@ -41,7 +41,56 @@ Vec2 MonkeyInput::somewhere(const Scene* scene, Size visible) {
   return {static_cast<float>(uniform(-20, visible.width + 20)), static_cast<float>(uniform(-20, visible.height + 20))};
 }
 
+void MonkeyInput::key(double at, MonkeyEvent::Kind kind, int which, FocusMove move) {
+  MonkeyEvent e;
+  e.kind = kind;
+  e.key = which;
+  e.move = move;
+  planned_.push_back({at, e});
+}
+
+void MonkeyInput::planKeys(const Scene* scene, double now, Size visible) {
+  using K = MonkeyEvent::Kind;
+  auto anyMove = [this] { return static_cast<FocusMove>(std::uniform_int_distribution<int>(0, 5)(random_)); };
+  // A few moves first, quick ones, to carry the focus somewhere.
+  double at = now;
+  for (int n = std::uniform_int_distribution<int>(0, 6)(random_); n > 0; --n) {
+    key(at, K::Move, 0, anyMove());
+    at += uniform(kFrame, 0.15);
+  }
+  const int holder = std::uniform_int_distribution<int>(0, 2)(random_);
+  // Held often long enough for the parental gate.
+  const double hold = chance(0.3) ? uniform(kFrame, 0.5) : uniform(0.5, 1.6);
+  key(at, K::KeyDown, holder, {});
+  for (int n = std::uniform_int_distribution<int>(0, 4)(random_); n > 0; --n) {
+    const double during = at + uniform(0, hold + 0.3);
+    const double pick = uniform(0, 1);
+    if (pick < 0.6) {
+      key(during, K::Move, 0, anyMove());
+    } else if (pick < 0.8) {
+      // Another key pressed and let go, or let go without a press.
+      const int other = (holder + std::uniform_int_distribution<int>(1, 2)(random_)) % 3;
+      if (chance(0.5)) key(during, K::KeyDown, other);
+      key(during + uniform(kFrame, 0.4), K::KeyUp, other);
+    } else {
+      const Vec2 p = somewhere(scene, visible);
+      const int finger = std::uniform_int_distribution<int>(0, 2)(random_);
+      touch(during, TouchPhase::Began, finger, p);
+      touch(during + uniform(kFrame, 0.6), chance(0.2) ? TouchPhase::Cancelled : TouchPhase::Ended, finger, p);
+    }
+  }
+  key(at + hold, K::KeyUp, holder);
+}
+
 void MonkeyInput::plan(const Scene* scene, double now, Size visible) {
+  if (chance(0.25))
+    planKeys(scene, now, visible);
+  else
+    planTouches(scene, now, visible);
+  std::stable_sort(planned_.begin(), planned_.end(), [](const Planned& x, const Planned& y) { return x.at < y.at; });
+}
+
+void MonkeyInput::planTouches(const Scene* scene, double now, Size visible) {
   const double r = uniform(0, 1);
   const int finger = std::uniform_int_distribution<int>(0, 2)(random_);
   auto end = [&](double at, Vec2 p) { touch(at, chance(0.1) ? TouchPhase::Cancelled : TouchPhase::Ended, finger, p); };
@@ -87,7 +136,6 @@ void MonkeyInput::plan(const Scene* scene, double now, Size visible) {
     planned_.push_back({now, e});
   }
   // Otherwise the monkey looks for a moment.
-  std::stable_sort(planned_.begin(), planned_.end(), [](const Planned& x, const Planned& y) { return x.at < y.at; });
 }
 
 std::vector<MonkeyEvent> MonkeyInput::beforeFrame(const Scene* scene, double now, Size visible) {
@@ -108,8 +156,11 @@ std::vector<MonkeyEvent> MonkeyInput::beforeFrame(const Scene* scene, double now
     planned_.pop_front();
     if (e.kind == MonkeyEvent::Kind::Background) background_ = true;
     if (e.kind == MonkeyEvent::Kind::Foreground) background_ = false;
-    // A phone in the background delivers no touches.
-    if (background_ && (e.kind == MonkeyEvent::Kind::Touch || e.kind == MonkeyEvent::Kind::BackKey)) continue;
+    // A phone in the background delivers no touches and no key presses (a key's release
+    // still comes: the key does come up).
+    using K = MonkeyEvent::Kind;
+    if (background_ && (e.kind == K::Touch || e.kind == K::BackKey || e.kind == K::Move || e.kind == K::KeyDown))
+      continue;
     out.push_back(e);
   }
   for (const MonkeyEvent& e : out) (e.kind == MonkeyEvent::Kind::Touch ? touches_ : others_)++;

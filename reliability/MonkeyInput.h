@@ -1,8 +1,9 @@
 #pragma once
 // A seeded generator of everything a restless child and a busy phone can do to the
 // game: taps on whatever is drawn and anywhere else, holds, drags, several fingers,
-// touches the system cancels, the back key, trips to the background and back, and the
-// host's three callbacks. It alternates between spells of such chaos and spells in
+// touches the system cancels, the keyboard's and a pad's focus moves and presses (a
+// key held while the arrows, other keys and fingers go on), the back key, trips to the
+// background and back, and the host's three callbacks. It alternates between spells of such chaos and spells in
 // which a tidy player (the demo player) moves the game on, so that every screen is
 // reached and stays under fire. The same seed gives the same input.
 
@@ -12,17 +13,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Focus.h"
 #include "platform/core/Input.h"
 #include "platform/core/Scene.h"
 
 namespace zuka {
 
 struct MonkeyEvent {
-  enum class Kind { Touch, BackKey, Background, Foreground, Host };
+  enum class Kind { Touch, BackKey, Background, Foreground, Host, Move, KeyDown, KeyUp };
   Kind kind = Kind::Touch;
   TouchPhase phase = TouchPhase::Began;
   Touches touches;
   std::string host;  // the callback's name, for Host
+  FocusMove move{};  // for Move
+  int key = 0;       // which key presses, for KeyDown and KeyUp
 };
 
 class MonkeyInput {
@@ -46,8 +50,13 @@ class MonkeyInput {
     MonkeyEvent event;
   };
   void plan(const Scene* scene, double now, Size visible);
+  void planTouches(const Scene* scene, double now, Size visible);
   Vec2 somewhere(const Scene* scene, Size visible);
   void touch(double at, TouchPhase phase, int id, Vec2 p);
+  void key(double at, MonkeyEvent::Kind kind, int which, FocusMove move = {});
+  // A key held on whatever the focus reaches, with arrows, Tab, other keys and fingers
+  // during the hold.
+  void planKeys(const Scene* scene, double now, Size visible);
   double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random_); }
   bool chance(double p) { return uniform(0, 1) < p; }
 

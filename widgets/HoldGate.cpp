@@ -33,14 +33,14 @@ void HoldGate::start(GateFinger finger, std::function<void()> complete) {
   // The first light needs no look: the finger has only just come down.
   auto light = [this, finger](int k) {
     return act::call([this, finger, k] {
-      if (finger.lifted())
+      if (finger.ended())
         stop();
       else
         fills_[k]->setVisible(true);
     });
   };
   auto end = act::call([this, finger, complete = std::move(complete)] {
-    if (finger.lifted())
+    if (finger.ended())
       stop();
     else
       complete();

@@ -4,8 +4,10 @@
 // one, 0.2 s apart, and 0.1 s after the last, 0.9 s after the start, the gate
 // completes: what it guards may open. Lifting that finger stops the gate, whichever
 // screen hears the lift, or none (a lift inside another finger's input lock still
-// counts); moving the finger, even off the link, or a touch the system cancels does
-// not. A new start abandons a running gate and begins again from the first light.
+// counts), and so does a cancel: a touch the system cut off (the app sent to the
+// background and back) is no hold, or a child could open the page with a tap and a
+// trip away. Moving the finger, even off the link, does not stop it. A new start
+// abandons a running gate and begins again from the first light.
 //
 // The gate is its picture: a sprite whose lower-left corner is its position, hidden
 // while no gate runs, with the lights as its children. The screen that owns it adds it,
@@ -25,8 +27,9 @@ namespace zuka {
 
 using TimerFills = std::array<Sprite*, 5>;
 
-// The finger that started a gate, as the director knows it. The gate watches it itself,
-// so that a lift stops the gate whichever way it reached the screen, or if it never did.
+// The finger (or key) that started a gate, as the director knows it. The gate watches it
+// itself, so that its end stops the gate whichever way it reached the screen, or if it
+// never did.
 struct GateFinger {
   const Director* director = nullptr;
   std::uint64_t touch = 0;  // the touch's serial; 0 for none, and then nothing is watched
@@ -34,7 +37,7 @@ struct GateFinger {
   static GateFinger of(const Director& director, const Touch& touch) {
     return {&director, director.touchSerial(touch.id)};
   }
-  bool lifted() const { return director && director->touchLifted(touch); }
+  bool ended() const { return director && director->touchEnded(touch); }
 };
 
 class HoldGate : public Sprite {
@@ -45,8 +48,8 @@ class HoldGate : public Sprite {
   HoldGate(Assets& assets, float rimsY);
 
   // Shows the gate and lights its first light now, the others after it, watching
-  // `finger`: at each later light and before completing, a lifted finger stops the
-  // gate instead. `complete` runs once the lights have filled; it decides whether the
+  // `finger`: at each later light and before completing, a finger that has ended stops
+  // the gate instead. `complete` runs once the lights have filled; it decides whether the
   // gate is then stopped. Lights left lit by an abandoned gate stay lit until a stop.
   void start(GateFinger finger, std::function<void()> complete);
   // Cancels a running gate and hides its lights, then its picture; safe when nothing

@@ -103,18 +103,23 @@ TEST(SettingSceneGate, StandsNextToItsLink) {
   EXPECT_EQ(s->holdPicture()->position(), expectedAtPrivacy);
 }
 
-// Only a touch that ends stops the gate: a finger that wanders off the link, or a touch
-// the system cancels, leaves it running to its end.
-TEST(SettingSceneGate, MovingOffOrCancellingDoesNotStopIt) {
-  SettingSceneTestBed t;
-  SettingScene* s = t.open();
-  const Vec2 link = t.centre(*s->storeLink());
-  t.bed.h.press(link);
-  t.bed.h.stepSeconds(0.3);
-  t.bed.h.moveTo({600, 1100});
-  t.bed.h.cancel({600, 1100});
-  t.bed.h.stepSeconds(0.7);
-  EXPECT_EQ(t.bed.h.web.opened(), (std::vector<std::string>{t.bed.config.developerPage}));
+// A finger that wanders off the link leaves the gate running to its end; a touch the
+// system cancels (the app sent away and back) stops it, or a tap and a trip away would
+// open the page.
+TEST(SettingSceneGate, MovingOffDoesNotStopItACancelDoes) {
+  for (const bool cancelled : {false, true}) {
+    SCOPED_TRACE(cancelled ? "cancelled" : "moved off");
+    SettingSceneTestBed t;
+    SettingScene* s = t.open();
+    const Vec2 link = t.centre(*s->storeLink());
+    t.bed.h.press(link);
+    t.bed.h.stepSeconds(0.3);
+    t.bed.h.moveTo({600, 1100});
+    if (cancelled) t.bed.h.cancel({600, 1100});
+    t.bed.h.stepSeconds(0.7);
+    EXPECT_EQ(t.bed.h.web.opened().size(), cancelled ? 0u : 1u);
+    EXPECT_FALSE(s->holdPicture()->isVisible());
+  }
 }
 
 // A second finger on a language button locks input; the gate's finger lifted inside that

@@ -82,7 +82,15 @@ void Director::step(double dt) {
   if (focus_.isShown() && running_) {
     const TouchTargets targets = focusTargets();
     if (focus_.settle(targets)) focusMoved(targets);
+    keepPressOn(targets);
+  } else if (pressTouch_) {
+    keepPressOn(focusTargets());
   }
+}
+
+void Director::stopAnimation() {
+  if (pressTouch_) endPress(TouchPhase::Cancelled);
+  animating_ = false;
 }
 
 double Director::secondsUntilNextCall() const {
@@ -97,11 +105,17 @@ void Director::setInputEnabled(bool enabled) {
 
 void Director::dispatchTouches(TouchPhase phase, const Touches& touches) {
   focus_.hide();
-  feedTouches(phase, touches);
+  Touches fingers = touches;
+  std::erase_if(fingers, [](const Touch& t) { return t.id == kFocusTouchId || t.id == kStepTouchId; });
+  if (!fingers.empty()) feedTouches(phase, fingers);
 }
 
 void Director::feedTouches(TouchPhase phase, const Touches& touches) {
-  constexpr std::size_t kLiftsKept = 32;
+  constexpr std::size_t kEndsKept = 32;
+  auto ended = [this](std::uint64_t serial) {
+    ended_.push_back(serial);
+    if (ended_.size() > kEndsKept) ended_.pop_front();
+  };
   if (observer_) observer_->touchesArriving(phase, touches);
   const bool open = inputEnabled_ && running_ && animating_;
   const std::uint64_t scene = running_ ? runningSerial_ : 0;
@@ -111,7 +125,10 @@ void Director::feedTouches(TouchPhase phase, const Touches& touches) {
     const bool held = r != down_.end() && r->holder != 0 && r->holder == scene;
     if (phase == TouchPhase::Began) {
       if (held) stale.push_back(t);
-      if (r == down_.end()) r = down_.insert(down_.end(), TouchRecord{});
+      if (r == down_.end())
+        r = down_.insert(down_.end(), TouchRecord{});
+      else
+        ended(r->serial);
       *r = TouchRecord{t.id, ++lastTouchSerial_, open ? scene : 0};
       if (open) delivered.push_back(t);
     } else if (r != down_.end()) {
@@ -119,10 +136,7 @@ void Director::feedTouches(TouchPhase phase, const Touches& touches) {
         if (held && open) delivered.push_back(t);
         continue;
       }
-      if (phase == TouchPhase::Ended) {
-        lifted_.push_back(r->serial);
-        if (lifted_.size() > kLiftsKept) lifted_.pop_front();
-      }
+      ended(r->serial);
       down_.erase(r);
       if (held) delivered.push_back(t);
     }
@@ -147,17 +161,19 @@ void Director::moveFocus(FocusMove move) {
   const TouchTargets targets = focusTargets();
   const Focus::Outcome outcome = focus_.move(targets, move);
   if (outcome.changed) focusMoved(targets);
-  if (outcome.drag) {
+  keepPressOn(targets);
+  // While a key holds the slider's knob, the arrows leave it where the key has it.
+  if (outcome.drag && !pressTouch_) {
     // A slider's step is a drag along it, as a finger would make it.
     const auto [from, to] = *outcome.drag;
-    feedTouches(TouchPhase::Began, {{kFocusTouchId, from}});
-    feedTouches(TouchPhase::Moved, {{kFocusTouchId, to}});
-    feedTouches(TouchPhase::Ended, {{kFocusTouchId, to}});
+    feedTouches(TouchPhase::Began, {{kStepTouchId, from}});
+    feedTouches(TouchPhase::Moved, {{kStepTouchId, to}});
+    feedTouches(TouchPhase::Ended, {{kStepTouchId, to}});
   }
 }
 
-void Director::pressFocused() {
-  if (pressing_ || !running_) return;
+void Director::pressFocused(int key) {
+  if (pressKey_ || !running_) return;
   const TouchTargets targets = focusTargets();
   if (!focus_.isShown()) {
     if (inputEnabled_ && animating_ && focus_.reveal(targets)) focusMoved(targets);
@@ -165,16 +181,28 @@ void Director::pressFocused() {
   }
   const TouchTarget* at = focus_.find(targets);
   if (!at) return;
-  pressing_ = true;
+  pressKey_ = key;
+  pressTouch_ = true;
+  pressedName_ = at->name;
   pressedAt_ = at->point;
   feedTouches(TouchPhase::Began, {{kFocusTouchId, pressedAt_}});
 }
 
-void Director::releaseFocused() {
-  if (!pressing_) return;
-  pressing_ = false;
+void Director::releaseFocused(int key) {
+  if (pressKey_ != key) return;
+  pressKey_.reset();
   // Where the key went down, as a finger held still would end.
-  feedTouches(TouchPhase::Ended, {{kFocusTouchId, pressedAt_}});
+  if (pressTouch_) endPress(TouchPhase::Ended);
+}
+
+void Director::keepPressOn(const TouchTargets& targets) {
+  if (!pressTouch_) return;
+  if (focus_.name() != pressedName_ || !focus_.find(targets)) endPress(TouchPhase::Ended);
+}
+
+void Director::endPress(TouchPhase phase) {
+  pressTouch_ = false;
+  feedTouches(phase, {{kFocusTouchId, pressedAt_}});
 }
 
 std::optional<TouchTarget> Director::focusedTarget() const {
@@ -193,8 +221,8 @@ std::uint64_t Director::touchSerial(int id) const {
   return r == down_.end() ? 0 : r->serial;
 }
 
-bool Director::touchLifted(std::uint64_t serial) const {
-  return serial != 0 && std::find(lifted_.begin(), lifted_.end(), serial) != lifted_.end();
+bool Director::touchEnded(std::uint64_t serial) const {
+  return serial != 0 && std::find(ended_.begin(), ended_.end(), serial) != ended_.end();
 }
 
 void Director::dispatchKeyReleased(Key key) {

@@ -10,6 +10,10 @@
 // a handler already holds: a lift inside an input lock still reaches it, or a slider
 // would stay held and a hold gate would never hear its finger go. A touch that began
 // while input was off stays unseen until it ends, and so does one whose scene has gone.
+//
+// A key's press is a touch of its own: while a key holds it, no other key, no slider
+// step and no finger can take it over or end it; it ends when that key comes up, when
+// the focus leaves the element it went down on, or when the app leaves the screen.
 
 #include <cstdint>
 #include <deque>
@@ -81,8 +85,9 @@ class Director {
   // Seconds stepped since the director was made, background included.
   double time() const { return time_; }
 
-  // Background: the frame loop stands still (no actions, call-backs or drawing).
-  void stopAnimation() { animating_ = false; }
+  // Background: the frame loop stands still (no actions, call-backs or drawing). A key's
+  // press is cancelled, as the host cancels its fingers.
+  void stopAnimation();
   void startAnimation() { animating_ = true; }
   bool isAnimating() const { return animating_; }
 
@@ -92,27 +97,32 @@ class Director {
   void setInputEnabled(bool enabled);
   bool isInputEnabled() const { return inputEnabled_; }
   // Touches from the mouse or a finger; they also hide the focus ring. A touch with an id
-  // that is already down begins anew: the old one is cancelled first.
+  // that is already down begins anew: the old one is cancelled first. The keys' own ids
+  // (below) are not a finger's to use: such touches are dropped.
   void dispatchTouches(TouchPhase phase, const Touches& touches);
   // The serial of the touch now down with engine id `id`, 0 when none is. Ids are reused
   // by later touches; a serial names one touch for good.
   std::uint64_t touchSerial(int id) const;
-  // True once the touch with that serial has been lifted, whether or not input was on;
-  // false while it is down, after a cancel, and for serial 0.
-  bool touchLifted(std::uint64_t serial) const;
+  // True once the touch with that serial has ended, lifted or cancelled (by the system,
+  // or by a new touch of its id), whether or not input was on; false while it is down
+  // and for serial 0.
+  bool touchEnded(std::uint64_t serial) const;
   void dispatchKeyReleased(Key key);
 
   // Keyboard and gamepad play (see Focus). A move of the focus: arrows, Tab, a D-pad.
   void moveFocus(FocusMove move);
   // Enter, Space or a gamepad's A, pressed and released: a touch at the focused
   // element's point, fed like a finger's (so the input switch and every screen's rules
-  // apply), held while the key is. While the ring is hidden a press only shows it.
-  void pressFocused();
-  void releaseFocused();
+  // apply), held while the key is and the focus stays on that element. `key` is the
+  // host's name for the key; one key presses at a time, and only its own release ends
+  // its touch. While the ring is hidden a press only shows it.
+  void pressFocused(int key = 0);
+  void releaseFocused(int key = 0);
   // The running screen's focused element while the ring is shown, or nothing.
   std::optional<TouchTarget> focusedTarget() const;
-  // The touch id of the focus's presses.
+  // The touch id of the focus's presses, and that of a slider's steps by the arrows.
   static constexpr int kFocusTouchId = 1000;
+  static constexpr int kStepTouchId = 1001;
 
   void buildDrawList(DrawList& list) const;
 
@@ -134,6 +144,9 @@ class Director {
   void feedTouches(TouchPhase phase, const Touches& touches);
   TouchTargets focusTargets() const;
   void focusMoved(const TouchTargets& targets);
+  // Ends the key's touch if the focus is no longer on the element it went down on.
+  void keepPressOn(const TouchTargets& targets);
+  void endPress(TouchPhase phase);
 
   Size frame_;
   Size design_;
@@ -157,11 +170,13 @@ class Director {
   std::uint64_t runningSerial_ = 0;  // counts the scenes that have run
   std::uint64_t lastTouchSerial_ = 0;
   std::vector<TouchRecord> down_;
-  // The serials of the last touches lifted, for touchLifted(); a hold asks about its own
+  // The serials of the last touches ended, for touchEnded(); a hold asks about its own
   // finger within a second, long before it would drop out.
-  std::deque<std::uint64_t> lifted_;
+  std::deque<std::uint64_t> ended_;
   Focus focus_;
-  bool pressing_ = false;  // the focus's key is down
+  std::optional<int> pressKey_;  // the key that pressed, while it is down
+  bool pressTouch_ = false;      // its touch is down
+  std::string pressedName_;      // the element it went down on
   Vec2 pressedAt_;
 };
 

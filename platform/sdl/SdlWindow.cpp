@@ -29,6 +29,10 @@ namespace {
 // The mouse's finger for the touch feed; a touch screen's fingers come with ids of their own.
 constexpr std::int64_t kMouse = std::numeric_limits<std::int64_t>::min();
 
+// A pad's A as a key of the focus: the keyboard's keys are their scancodes, each pad's A
+// a number below them, so that only the button that pressed can release.
+int padKey(SDL_JoystickID pad) { return -1 - static_cast<int>(pad); }
+
 // How long a frame may spend readying the pictures of a screen fading in.
 constexpr double kPrepareSeconds = 0.003;
 
@@ -278,7 +282,7 @@ void SdlWindow::handleEvents(Director& director) {
           case SDL_SCANCODE_RETURN:
           case SDL_SCANCODE_KP_ENTER:
           case SDL_SCANCODE_SPACE:
-            if (!e.key.repeat) director.pressFocused();
+            if (!e.key.repeat) director.pressFocused(e.key.keysym.scancode);
             break;
           default: break;
         }
@@ -290,7 +294,7 @@ void SdlWindow::handleEvents(Director& director) {
           case SDL_SCANCODE_AC_BACK: director.dispatchKeyReleased(Key::Back); break;
           case SDL_SCANCODE_RETURN:
           case SDL_SCANCODE_KP_ENTER:
-          case SDL_SCANCODE_SPACE: director.releaseFocused(); break;
+          case SDL_SCANCODE_SPACE: director.releaseFocused(e.key.keysym.scancode); break;
           default: break;
         }
         break;
@@ -343,12 +347,12 @@ void SdlWindow::handleGamepad(Director& director, const SDL_Event& e) {
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: director.moveFocus(FocusMove::Right); break;
         case SDL_CONTROLLER_BUTTON_DPAD_UP: director.moveFocus(FocusMove::Up); break;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN: director.moveFocus(FocusMove::Down); break;
-        case SDL_CONTROLLER_BUTTON_A: director.pressFocused(); break;
+        case SDL_CONTROLLER_BUTTON_A: director.pressFocused(padKey(e.cbutton.which)); break;
         default: break;
       }
       break;
     case SDL_CONTROLLERBUTTONUP:
-      if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) director.releaseFocused();
+      if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) director.releaseFocused(padKey(e.cbutton.which));
       if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) director.dispatchKeyReleased(Key::Back);
       break;
     case SDL_CONTROLLERAXISMOTION: {

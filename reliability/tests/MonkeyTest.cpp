@@ -76,13 +76,17 @@ TEST_P(MonkeyTest, EveryRuleHoldsAfterEveryFrame) {
              std::to_string(e.touches[0].location.x) + "," + std::to_string(e.touches[0].location.y) +
              (h.director.isInputEnabled() ? "" : " (input off)"));
       else
-        note("event " + std::to_string(static_cast<int>(e.kind)) + " " + e.host);
+        note("event " + std::to_string(static_cast<int>(e.kind)) + " " + e.host + " key " + std::to_string(e.key) +
+             " move " + std::to_string(static_cast<int>(e.move)));
       switch (e.kind) {
         case MonkeyEvent::Kind::Touch: h.director.dispatchTouches(e.phase, e.touches); break;
         case MonkeyEvent::Kind::BackKey: h.backKey(); break;
         case MonkeyEvent::Kind::Background: app.applicationDidEnterBackground(); break;
         case MonkeyEvent::Kind::Foreground: app.applicationWillEnterForeground(); break;
         case MonkeyEvent::Kind::Host: callHostCallback(e.host); break;
+        case MonkeyEvent::Kind::Move: h.director.moveFocus(e.move); break;
+        case MonkeyEvent::Kind::KeyDown: h.director.pressFocused(e.key); break;
+        case MonkeyEvent::Kind::KeyUp: h.director.releaseFocused(e.key); break;
       }
     }
     if (!monkey.tidyTurn()) tidy.reset();

@@ -1,5 +1,5 @@
 // The gate's timeline watches its own finger: no screen needs to hear the lift for the
-// gate to stop, and a touch the system cancels leaves it running to its end.
+// gate to stop, and a touch the system cancels stops it as a lift does.
 #include <gtest/gtest.h>
 
 #include "platform/core/Director.h"
@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-TEST(HoldGateTest, StopsOnceItsFingerIsLiftedWhoeverHearsIt) {
+TEST(HoldGateTest, StopsOnceItsFingerHasEndedWhoeverHearsIt) {
   struct Case {
     const char* name;
     TouchPhase ending;  // what happens to the finger at 0.3 s; Began: nothing
@@ -21,7 +21,7 @@ TEST(HoldGateTest, StopsOnceItsFingerIsLiftedWhoeverHearsIt) {
   const Case cases[] = {
       {"held", TouchPhase::Began, 3, true},
       {"lifted", TouchPhase::Ended, 0, false},
-      {"cancelled", TouchPhase::Cancelled, 3, true},
+      {"cancelled", TouchPhase::Cancelled, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -38,7 +38,7 @@ TEST(HoldGateTest, StopsOnceItsFingerIsLiftedWhoeverHearsIt) {
     if (c.ending != TouchPhase::Began) d.dispatchTouches(c.ending, {{3, {1, 1}}});
     for (int i = 0; i < 12; ++i) d.step(kFrame);
     EXPECT_EQ(gate->litFills(), c.litAt05);
-    EXPECT_EQ(gate->isVisible(), c.ending != TouchPhase::Ended);
+    EXPECT_EQ(gate->isVisible(), c.ending == TouchPhase::Began);
     for (int i = 0; i < 30; ++i) d.step(kFrame);
     EXPECT_EQ(completed, c.completed);
   }

@@ -164,9 +164,9 @@ TEST(DirectorTest, TouchesEndForTheSceneThatSawThemBegin) {
   }
 }
 
-// A touch's serial tells whether that very touch was lifted, even inside a lock and after
-// its id has been given to a later touch; a cancel is no lift.
-TEST(DirectorTest, ATouchSerialTellsWhetherThatTouchWasLifted) {
+// A touch's serial tells whether that very touch has ended, even inside a lock and after
+// its id has been given to a later touch; a cancel ends it as a lift does.
+TEST(DirectorTest, ATouchSerialTellsWhetherThatTouchHasEnded) {
   Director d;
   d.runWithScene(std::make_unique<Scene>());
   EXPECT_EQ(d.touchSerial(0), 0u);
@@ -174,17 +174,21 @@ TEST(DirectorTest, ATouchSerialTellsWhetherThatTouchWasLifted) {
   const std::uint64_t first = d.touchSerial(0);
   ASSERT_NE(first, 0u);
   d.setInputEnabled(false);
-  EXPECT_FALSE(d.touchLifted(first));
+  EXPECT_FALSE(d.touchEnded(first));
   d.dispatchTouches(TouchPhase::Ended, {{0, {1, 1}}});
-  EXPECT_TRUE(d.touchLifted(first));
+  EXPECT_TRUE(d.touchEnded(first));
   EXPECT_EQ(d.touchSerial(0), 0u);
   d.dispatchTouches(TouchPhase::Began, {{0, {1, 1}}});
   const std::uint64_t second = d.touchSerial(0);
   EXPECT_NE(second, first);
+  EXPECT_FALSE(d.touchEnded(second));
+  d.dispatchTouches(TouchPhase::Began, {{0, {2, 2}}});  // the same id again: the old one is cancelled
+  EXPECT_TRUE(d.touchEnded(second));
+  const std::uint64_t third = d.touchSerial(0);
   d.dispatchTouches(TouchPhase::Cancelled, {{0, {1, 1}}});
-  EXPECT_TRUE(d.touchLifted(first));
-  EXPECT_FALSE(d.touchLifted(second));
-  EXPECT_FALSE(d.touchLifted(0));
+  EXPECT_TRUE(d.touchEnded(first));
+  EXPECT_TRUE(d.touchEnded(third));
+  EXPECT_FALSE(d.touchEnded(0));
 }
 
 TEST(DirectorTest, BackgroundStopsTheFrameLoopButNotTheClock) {

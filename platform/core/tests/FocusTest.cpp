@@ -4,6 +4,7 @@
 // element when the element or the screen goes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "platform/core/Director.h"
@@ -35,6 +36,7 @@ struct Panel : Layer {
   void onTouchesBegan(const Touches& t) override { seen.push_back("began " + where(t)); }
   void onTouchesMoved(const Touches& t) override { seen.push_back("moved " + where(t)); }
   void onTouchesEnded(const Touches& t) override { seen.push_back("ended " + where(t)); }
+  void onTouchesCancelled(const Touches& t) override { seen.push_back("cancelled " + where(t)); }
   static std::string where(const Touches& t) {
     const Touch& last = t.back();
     return std::to_string(last.id) + " " + std::to_string(static_cast<int>(last.location.x)) + "," +
@@ -120,20 +122,21 @@ TEST_F(FocusTest, MovesLandOnlyOnEnabledElementsByDirectionAndByReadingOrder) {
   EXPECT_TRUE(panel->seen.empty()) << "moves touch nothing";
 }
 
-TEST_F(FocusTest, EnterIsATouchHeldAsLongAsTheKey) {
+TEST_F(FocusTest, EnterIsATouchHeldAsLongAsTheKeyOnItsElement) {
   grid();
   director.pressFocused();  // only shows the focus
   EXPECT_EQ(focused(), "c00");
   EXPECT_TRUE(panel->seen.empty());
   director.pressFocused();
   director.pressFocused();  // a key held down is one touch
-  director.moveFocus(FocusMove::Right);
   director.step(0.5);
+  EXPECT_EQ(panel->seen, (std::vector<std::string>{"began 1000 200,800"}));
   director.releaseFocused();
   director.releaseFocused();
   EXPECT_EQ(panel->seen, (std::vector<std::string>{"began 1000 200,800", "ended 1000 200,800"}));
 
   // The input switch holds for keys as for fingers.
+  director.moveFocus(FocusMove::Right);
   director.setInputEnabled(false);
   director.moveFocus(FocusMove::Right);
   director.pressFocused();
@@ -142,17 +145,73 @@ TEST_F(FocusTest, EnterIsATouchHeldAsLongAsTheKey) {
   EXPECT_EQ(panel->seen.size(), 2u);
 }
 
+// While a key holds its touch nothing else can take it over or end it: not another key,
+// not the arrows' slider steps, not a finger with the key's id. It ends early, where it
+// went down, when the focus leaves its element (moved, or the element gone) or the loop
+// stops; the key's own release then ends nothing more.
+TEST_F(FocusTest, AKeysTouchBelongsToThatKeyAlone) {
+  grid();
+  panel->add("slider", {300, 100});
+  using Seen = std::vector<std::string>;
+  const Seen began{"began 1000 350,800"};
+  const Seen lifted{"began 1000 350,800", "ended 1000 350,800"};
+  struct Case {
+    const char* name;
+    std::function<void()> during;
+    Seen beforeRelease;
+    Seen atTheEnd;
+  };
+  const Case cases[] = {
+      {"other keys and a finger with its id",
+       [&] {
+         director.pressFocused(2);
+         director.releaseFocused(2);
+         director.releaseFocused(3);
+         director.dispatchTouches(TouchPhase::Began, {{Director::kFocusTouchId, {5, 5}}});
+         director.dispatchTouches(TouchPhase::Cancelled, {{Director::kFocusTouchId, {5, 5}}});
+       },
+       began, lifted},
+      {"the focus moved on", [&] { director.moveFocus(FocusMove::Right); }, lifted, lifted},
+      {"its element hidden", [&] { panel->buttons[1].node->setVisible(false); }, lifted, lifted},
+      {"the loop stopped", [&] { director.stopAnimation(); }, Seen{began[0], "cancelled 1000 350,800"},
+       Seen{began[0], "cancelled 1000 350,800"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    director.startAnimation();
+    panel->buttons[1].node->setVisible(true);
+    director.moveFocus(FocusMove::Next);
+    while (focused() != "c01") director.moveFocus(FocusMove::Next);
+    panel->seen.clear();
+    director.pressFocused(1);
+    c.during();
+    director.step(kFrame);
+    EXPECT_EQ(panel->seen, c.beforeRelease);
+    director.releaseFocused(1);
+    EXPECT_EQ(panel->seen, c.atTheEnd);
+  }
+
+  // On a slider the key holds the knob: the arrows do not step it under the key.
+  director.startAnimation();
+  while (focused() != "slider") director.moveFocus(FocusMove::Next);
+  panel->seen.clear();
+  director.pressFocused(1);
+  director.moveFocus(FocusMove::Left);
+  director.releaseFocused(1);
+  EXPECT_EQ(panel->seen, (Seen{"began 1000 300,100", "ended 1000 300,100"}));
+}
+
 TEST_F(FocusTest, ASliderStepsByADragAndStopsAtItsEnds) {
   panel->add("slider", {300, 100});
   director.moveFocus(FocusMove::Down);
   director.moveFocus(FocusMove::Right);
-  EXPECT_EQ(panel->seen, (std::vector<std::string>{"began 1000 250,100", "moved 1000 300,100", "ended 1000 300,100"}));
+  EXPECT_EQ(panel->seen, (std::vector<std::string>{"began 1001 250,100", "moved 1001 300,100", "ended 1001 300,100"}));
   panel->seen.clear();
   panel->sliderValue = 8;
   director.moveFocus(FocusMove::Right);
   EXPECT_TRUE(panel->seen.empty());
   director.moveFocus(FocusMove::Left);
-  EXPECT_EQ(panel->seen.front(), "began 1000 500,100");
+  EXPECT_EQ(panel->seen.front(), "began 1001 500,100");
   EXPECT_EQ(focused(), "slider");
 }
 
