@@ -154,11 +154,14 @@ FileSettingsStore::FileSettingsStore(std::string path, Diagnostics& diagnostics)
 }
 
 FileSettingsStore::~FileSettingsStore() {
-  // A save the lock kept from the file gets one more try: nothing flushed is lost to a
-  // lock let go of meanwhile.
+  // A save the lock kept from the file gets one more try, with the whole wait: nothing
+  // flushed is lost to a lock let go of meanwhile.
   if (saves()) {
     waitForWrites();
-    if (lockMissed_) flush();
+    if (lockMissed_) {
+      lastTry_ = true;
+      flush();
+    }
   }
   if (!thread_) return;
   {
@@ -358,8 +361,15 @@ FileSettingsStore::Written FileSettingsStore::write(Values snapshot) {
   // A write pending when the file was refused is not made.
   if (!saves_) return out;
   const std::string file = target();
-  const FolderLock lock(folderOf(file), lockWait_);
+  // Once the lock has been missed, saves only try it until one gets through: a lock held
+  // for minutes costs each of them nothing.
+  const FolderLock lock(folderOf(file), lockMissed_ && !lastTry_ ? std::chrono::milliseconds(0) : lockWait_);
   if (!lock.held()) {
+    if (lastTry_) {
+      out.warnings.push_back("the last settings were not saved to " + path_ +
+                             ": another program still held its folder's lock when the game ended");
+      return out;
+    }
     // Said once until a save gets through; the next save tries again.
     if (!lockMissed_.exchange(true))
       out.warnings.push_back("settings could not be saved to " + path_ +

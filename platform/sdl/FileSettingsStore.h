@@ -11,10 +11,10 @@
 // Two games on one file: each write reads the file again and writes back what is there
 // with only this store's own changes since its last read or write put over it, under an
 // advisory lock on the file's folder, so neither undoes the other's choices. The lock is
-// waited for a bounded time (lockWait()): held longer by another program, the save keeps
-// the values in memory, warns once and is tried again at the next flush (and at the
-// store's end). Temporary files that a killed writer of this game left beside the file
-// (hidden, with the game's mark in the name, regular, the user's own, older than the
+// waited for a bounded time (setLockWait()): held longer by another program, the save
+// keeps the values in memory, warns once and is tried again, without waiting, at each
+// flush until one gets through (and with the whole wait at the store's end). Temporary files that a killed writer of
+// this game left beside the file (hidden, with the game's mark in the name, regular, the user's own, older than the
 // store) are removed when a store opens it; anything else of a like name stays.
 //
 // A flush whose file would come out byte for byte as it is touches no disk: no temporary
@@ -117,8 +117,10 @@ class FileSettingsStore : public ValueStore {
   Values saved_;
   std::function<void()> beforeWrite_;
   std::chrono::milliseconds lockWait_ = kLockWait;
-  // The last write found the lock held by another for all of lockWait_.
+  // The last write found the lock held by another for all of lockWait_, or at once
+  // after such a miss; the store's end then tries once more (lastTry_).
   std::atomic<bool> lockMissed_ = false;
+  std::atomic<bool> lastTry_ = false;
   std::atomic<std::uint64_t> replacements_ = 0;
   // When the store was made: a temporary file of our name made later is not a leftover.
   std::filesystem::file_time_type opened_;

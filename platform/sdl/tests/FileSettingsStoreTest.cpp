@@ -324,6 +324,20 @@ TEST_F(SdlFileSettingsStoreTest, ALockHeldByAnotherProgramDelaysSavesWithOneWarn
     EXPECT_EQ(diagnostics.warnings().size(), threaded ? 2u : 1u);
     EXPECT_EQ(folder.names(), std::set<std::string>{"settings.xml"});
   }
+
+  // Still held when the store ends: what was not saved is said.
+  diagnostics.clear();
+  LockHolder lock(folder.path());
+  {
+    FileSettingsStore store(path, diagnostics);
+    store.setLockWait(std::chrono::milliseconds(30));
+    store.setString("language", "english");
+    store.flush();
+  }
+  ASSERT_EQ(diagnostics.warnings().size(), 2u);
+  EXPECT_NE(diagnostics.warnings()[1].find("were not saved"), std::string::npos) << diagnostics.warnings()[1];
+  lock.letGo();
+  EXPECT_EQ(FileSettingsStore(path, diagnostics).getString("language"), "polish");
 }
 
 struct BrokenCase {
