@@ -6,7 +6,6 @@
 
 #include "cards/Dealing.h"
 #include "cards/Grid.h"
-#include "cards/Theme.h"
 
 namespace zuka {
 
@@ -19,7 +18,8 @@ constexpr double kTimerInterval = 1.0;
 constexpr double kDueSlack = 1e-7;
 }  // namespace
 
-Board::Board(ProcessValues& values, RandomSource& random) : values_(values), random_(random) {}
+Board::Board(ProcessValues& values, RandomSource& random, const Theme& theme)
+    : values_(values), random_(random), theme_(theme) {}
 
 void Board::putCards() {
   setColsRowsScaleForPairsNumber(values_.currentPairsNumber);
@@ -49,8 +49,8 @@ void Board::setColsRowsScaleForPairsNumber(int pairs) {
 }
 
 CardList Board::getCardsForTheme(int cardsCount) {
-  cardBackName = themeFor(values_.currentThemeNumber).cardBack;
-  return getCardsByTab(catalogueForTheme(values_.currentThemeNumber), cardsCount, values_.sliceNumber, random_);
+  cardBackName = theme_.cardBack;
+  return getCardsByTab(catalogueOf(theme_), cardsCount, values_.sliceNumber, random_);
 }
 
 bool Board::acceptTouch(std::int64_t nowMilliseconds) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "cards/Catalogue.h"
+#include "cards/Theme.h"
 #include "globals/ProcessValues.h"
 #include "platform/core/RandomSource.h"
 
@@ -57,19 +58,20 @@ class Board {
     std::function<void()> checkNewThemeLevel;
   };
 
-  // Keeps references to `values` and `random`; both outlive the board.
-  Board(ProcessValues& values, RandomSource& random);
+  // Keeps references to `values`, `random` and `theme`, the row every card of the board
+  // comes from; all three outlive the board.
+  Board(ProcessValues& values, RandomSource& random, const Theme& theme);
   Board(const Board&) = delete;
   Board& operator=(const Board&) = delete;
 
-  // Deals the board for the current pairs and theme, face down: advances the slice,
+  // Deals the board for the current pairs and the board's theme, face down: advances the slice,
   // replaces `cardsTab` and gives each of its records a grid cell in `places`. Call once
   // per board, after the counters have been reset.
   void putCards();
   // Copies the grid row for `pairs` into rowsNumber, colsNumber and cardScale; leaves
   // them as they are for an unsupported number.
   void setColsRowsScaleForPairsNumber(int pairs);
-  // Sets cardBackName for the current theme and returns the next shuffled stretch of its
+  // Sets cardBackName for the board's theme and returns the next shuffled stretch of its
   // catalogue of `cardsCount` cards, advancing the process-wide sliceNumber.
   CardList getCardsForTheme(int cardsCount);
 
@@ -84,6 +86,8 @@ class Board {
   void advanceTo(double now);
   // When the next step or tick is due; infinity when none is.
   double nextDue() const;
+  // The row the board's cards, back and face come from.
+  const Theme& theme() const { return theme_; }
   // True while a card is turning or has a step queued.
   bool cardsBusy() const { return !steps_.empty(); }
 
@@ -162,6 +166,7 @@ class Board {
 
   ProcessValues& values_;
   RandomSource& random_;
+  const Theme& theme_;
   std::vector<Step> steps_;                                    // in the order they were queued
   double now_ = 0;                                             // the time of the call being handled
   double nextTick_ = std::numeric_limits<double>::infinity();  // while the timer does not run

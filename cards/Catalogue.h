@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "cards/Theme.h"
 #include "cards/cardTab_struct.h"
 
 namespace zuka {
@@ -22,8 +23,7 @@ CardList getMechanicsCards();
 // 100 cards: flags1 to flags25 twice over, numbers included, so that a stretch of up to
 // 50 cards across the seam at entry 50 still holds distinct objects.
 CardList getFlagsCards();
-// The catalogue of `themeNumber` by its row's rule; a number outside the table of
-// themes gives the flags catalogue.
-CardList catalogueForTheme(int themeNumber);
+// The catalogue of any theme, compiled in or made at run time, by its row's rule.
+CardList catalogueOf(const Theme& theme);
 
 }  // namespace zuka

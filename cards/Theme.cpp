@@ -124,11 +124,21 @@ constexpr ObjectName kNaturePastTheTable[] = {{"żaba", "frog"}};
 
 // Flags share the food theme's back: there are four back pictures for five themes.
 constexpr Theme kThemes[] = {
-    {0, "nature", "nature", "tyl_karty1.png", "tlo_karty_nature.png", "sw_nature.png", 1, kNature, kNaturePastTheTable},
-    {1, "numbers", "numbers", "tyl_karty2.png", "tlo_karty_numbers.png", "sw_liczby.png", 1, kNumbers, {}},
-    {2, "food", "food", "tyl_karty3.png", "tlo_karty_food.png", "sw_jedzenie.png", 1, kFood, {}},
-    {3, "mechanics", "mechanics", "tyl_karty4.png", "tlo_karty_mechanics.png", "sw_mechanik.png", 1, kMechanics, {}},
-    {4, "flagi", "flags", "tyl_karty3.png", "tlo_karty_flagi.png", "sw_flagi.png", 2, kFlags, {}},
+    {0, "nature", "nature", "tyl_karty1.png", "tlo_karty_nature.png", "sw_nature.png", 0x43A047, 1, kNature,
+     kNaturePastTheTable},
+    {1, "numbers", "numbers", "tyl_karty2.png", "tlo_karty_numbers.png", "sw_liczby.png", 0x1E88E5, 1, kNumbers, {}},
+    {2, "food", "food", "tyl_karty3.png", "tlo_karty_food.png", "sw_jedzenie.png", 0xFB8C00, 1, kFood, {}},
+    {3,
+     "mechanics",
+     "mechanics",
+     "tyl_karty4.png",
+     "tlo_karty_mechanics.png",
+     "sw_mechanik.png",
+     0x8E24AA,
+     1,
+     kMechanics,
+     {}},
+    {4, "flagi", "flags", "tyl_karty3.png", "tlo_karty_flagi.png", "sw_flagi.png", 0xE53935, 2, kFlags, {}},
 };
 
 constexpr bool numberedInOrder() {
@@ -146,6 +156,14 @@ const ObjectName* Theme::objectName(int cardNumber) const {
   if (k < names.size()) return &names[k];
   if (k - names.size() < namesPastTheTable.size()) return &namesPastTheTable[k - names.size()];
   return nullptr;
+}
+
+std::string Theme::pictureName(int cardNumber) const {
+  return std::string(filePrefix) + std::to_string(cardNumber) + ".png";
+}
+
+std::string Theme::soundName(int cardNumber, std::string_view suffix) const {
+  return std::string(filePrefix) + std::to_string(cardNumber) + std::string(suffix) + ".mp3";
 }
 
 std::span<const Theme> themes() { return kThemes; }

@@ -4,7 +4,13 @@
 // 0 nature, 1 numbers, 2 food, 3 mechanics, 4 flags. Plain data with no dependencies but
 // the language table, so that the asset generator makes, names and speaks exactly what the game asks for.
 //
-// A new theme is a new row here (with its name table) and its art in the generator.
+// A screen reaches its theme through a record (a `const Theme&`), never through the
+// number: the game scene resolves `currentThemeNumber` once, and the board, its look,
+// the name label and the analytics texts read that row. A row need not be compiled in:
+// whoever makes one at run time keeps its texts and names alive while a screen holds it.
+//
+// A new theme is a new row here (with its name table) and its art row in the generator
+// (assets/src/Catalog.cpp); the generator's tests fail while the two tables disagree.
 
 #include <span>
 #include <string>
@@ -26,6 +32,9 @@ struct Theme {
   const char* faceBackground;
   // The theme's button on the main menu's theme strip.
   const char* menuPicture;
+  // 0xRRGGBB: the face background's border and the menu button's plate. No two themes
+  // share one, so that a child tells the themes apart before reading a card.
+  unsigned colour;
   // The catalogue rule: every object as two cards in object order, the whole run this
   // many times over (flags twice, numbers included).
   int catalogueRuns;
@@ -39,6 +48,11 @@ struct Theme {
   int objects() const { return static_cast<int>(names.size() + namesPastTheTable.size()); }
   // The name of card `cardNumber`, or null for a number that names no object.
   const ObjectName* objectName(int cardNumber) const;
+  // "nature7.png" for card 7 of nature.
+  std::string pictureName(int cardNumber) const;
+  // "nature7PL.mp3" for card 7 of nature with the suffix "PL"; the suffix names the
+  // language of the recording.
+  std::string soundName(int cardNumber, std::string_view suffix) const;
 };
 
 inline constexpr int kFlagsTheme = 4;

@@ -48,7 +48,7 @@ void BoardView::putCards(Node& gameLayer) {
 void BoardView::placeCard(cardTab_struct& card, CardPlace place) {
   const float s = board_.cardScale;
   auto back = std::make_unique<Sprite>(assets_.texture(board_.cardBackName));
-  auto front = std::make_unique<Sprite>(assets_.texture(themeFor(values_.currentThemeNumber).faceBackground));
+  auto front = std::make_unique<Sprite>(assets_.texture(board_.theme().faceBackground));
   auto picture = std::make_unique<Sprite>(assets_.texture(card.imageName));
   const Size face = front->contentSize();
   picture->setPosition(face.width / 2, face.height / 2);

@@ -18,7 +18,7 @@ constexpr const char* kFont = "alamakota.ttf";
 GameScene::GameScene(SceneContext& ctx)
     : Layer(ctx.director.visibleSize()),
       ctx_(ctx),
-      board_(ctx.values, ctx.services.random),
+      board_(ctx.values, ctx.services.random, themeFor(ctx.values.currentThemeNumber)),
       boardView_(board_, ctx.values, ctx.services.assets, ctx.services.audio) {}
 
 GameScene::Factors GameScene::factors() const {
@@ -35,7 +35,6 @@ bool GameScene::init() {
   enableKeys();
   ctx_.director.setInputEnabled(true);  // the screen before may have left it off
 
-  themesNames_ = themesNames();
   sendEvent("StartPlaying", "start playing game with card numbers : %d and theme : %s");
 
   board_.cardScale = 1.0f;
@@ -162,10 +161,8 @@ void GameScene::setToucheOn(float) { ctx_.director.setInputEnabled(true); }
 void GameScene::buttonClickAction(Sprite& button) { popButton(button, ctx_.services.audio); }
 
 void GameScene::sendEvent(const char* event, const char* description) {
-  const int theme = ctx_.values.currentThemeNumber;
-  const std::string themeName = isTheme(theme) ? themesNames_[static_cast<std::size_t>(theme)] : std::string{};
   char text[160];
-  std::snprintf(text, sizeof text, description, ctx_.values.currentPairsNumber, themeName.c_str());
+  std::snprintf(text, sizeof text, description, ctx_.values.currentPairsNumber, board_.theme().name);
   HelperClass::getInstance().addAnalyticsData1(event, "GameScene", text);
 }
 

@@ -52,9 +52,9 @@ class GameScene : public Layer {
 
   // A found pair: stars, the spoken name and, with speech on, the shown name.
   void newPair(int cardNumber);
-  std::string getTextForThemeAndCardNumber(int theme, int cardNumber) const;
-  void playProperPairSound(int theme, int cardNumber);
-  void showProperLabel(int theme, int cardNumber);
+  std::string getTextForThemeAndCardNumber(const Theme& theme, int cardNumber) const;
+  void playProperPairSound(const Theme& theme, int cardNumber);
+  void showProperLabel(const Theme& theme, int cardNumber);
   void playFanfareSound();
 
   void showStars();
@@ -102,7 +102,6 @@ class GameScene : public Layer {
   SceneContext& ctx_;
   Board board_;
   BoardView boardView_;
-  std::vector<std::string> themesNames_;
   Node* gameLayer_ = nullptr;
   Label* movesLabel_ = nullptr;
   Label* timeLabel_ = nullptr;

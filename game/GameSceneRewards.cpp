@@ -22,12 +22,12 @@ constexpr std::pair<Color3B, Color3B> kBigStarColours[10] = {
 
 void GameScene::newPair(int cardNumber) {
   showStars();
-  playProperPairSound(ctx_.values.currentThemeNumber, cardNumber);
-  if (ctx_.values.speech) showProperLabel(ctx_.values.currentThemeNumber, cardNumber);
+  playProperPairSound(board_.theme(), cardNumber);
+  if (ctx_.values.speech) showProperLabel(board_.theme(), cardNumber);
 }
 
-std::string GameScene::getTextForThemeAndCardNumber(int theme, int cardNumber) const {
-  const ObjectName* name = isTheme(theme) ? themeFor(theme).objectName(cardNumber) : nullptr;
+std::string GameScene::getTextForThemeAndCardNumber(const Theme& theme, int cardNumber) const {
+  const ObjectName* name = theme.objectName(cardNumber);
   if (!name) return {};
   return std::string(name->*languageFor(ctx_.values.language).objectName);
 }
@@ -36,13 +36,12 @@ std::string GameScene::getTextForThemeAndCardNumber(int theme, int cardNumber) c
 // always agree, an unknown language reading and speaking English.
 std::string GameScene::suffix() const { return languageFor(ctx_.values.language).suffix; }
 
-void GameScene::playProperPairSound(int theme, int cardNumber) {
-  if (!ctx_.values.speech || !isTheme(theme)) return;
-  const std::string file = std::string(themeFor(theme).filePrefix) + std::to_string(cardNumber) + suffix() + ".mp3";
-  ctx_.services.audio.playEffect(file);
+void GameScene::playProperPairSound(const Theme& theme, int cardNumber) {
+  if (!ctx_.values.speech) return;
+  ctx_.services.audio.playEffect(theme.soundName(cardNumber, suffix()));
 }
 
-void GameScene::showProperLabel(int theme, int cardNumber) {
+void GameScene::showProperLabel(const Theme& theme, int cardNumber) {
   nameLabel_->stopAllActions();
   nameLabel_->setOpacity(0);
   nameLabel_->setText(getTextForThemeAndCardNumber(theme, cardNumber));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cards/Theme.h"
 #include "platform/core/Scene.h"
 
 namespace zuka {
@@ -64,7 +65,7 @@ void DemoPlayer::beforeFrame(double now) {
       // Small boards mostly: a child's attention.
       static const int kPairs[] = {2, 4, 4, 6, 8};
       plannedPairs_ = kPairs[std::uniform_int_distribution<int>(0, 4)(random_)];
-      plannedTheme_ = std::uniform_int_distribution<int>(0, 4)(random_);
+      plannedTheme_ = std::uniform_int_distribution<int>(0, static_cast<int>(themes().size()) - 1)(random_);
     }
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -18,7 +19,6 @@ const Colour ink = hex(0x263238);
 const Colour steel = hex(0xB0BEC5);
 const Colour steelDark = hex(0x546E7A);
 const Colour white = hex(0xFFFFFF);
-constexpr int kFlagsTheme = 4;
 
 // A closed path round an ellipse of radii (rx, ry) about (cx, cy).
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
@@ -781,13 +781,9 @@ void drawCustom(cairo_t* cr, int theme, int n) {
 
 }  // namespace
 
-Colour themeColour(int theme) {
-  static const unsigned colours[] = {0x43A047, 0x1E88E5, 0xFB8C00, 0x8E24AA, 0xE53935};
-  return hex(colours[theme]);
-}
-
 void drawCardPicture(Canvas& canvas, int theme, int cardNumber) {
-  const CardName& card = themes().at(theme).cards.at(cardNumber - 1);
+  const Theme& row = themes().at(static_cast<std::size_t>(theme));
+  const CardName& card = row.cards.at(static_cast<std::size_t>(cardNumber - 1));
   cairo_t* cr = canvas.cr();
   if (card.emoji.empty()) {
     cairo_save(cr);
@@ -798,9 +794,7 @@ void drawCardPicture(Canvas& canvas, int theme, int cardNumber) {
     // Flags are wider than tall; give them the full width.
     const double box = canvas.width() - 6;
     const double cx = canvas.width() / 2.0, cy = canvas.height() / 2.0;
-    // Vector artwork where the set has it; the flags keep the font's pictures,
-    // whose likeness is weighed on its own.
-    if (theme != kFlagsTheme && vectorEmoji().has(card.emoji))
+    if (row.vectorPictures && vectorEmoji().has(card.emoji))
       vectorEmoji().draw(cr, card.emoji, cx, cy, box);
     else
       emoji().draw(cr, card.emoji, cx, cy, box);
@@ -810,6 +804,8 @@ void drawCardPicture(Canvas& canvas, int theme, int cardNumber) {
 void drawCardBack(Canvas& canvas, int backNumber) {
   static const unsigned base[] = {0x43A047, 0x1E88E5, 0xFB8C00, 0x8E24AA};
   static const unsigned light[] = {0x81C784, 0x64B5F6, 0xFFB74D, 0xBA68C8};
+  if (backNumber < 1 || backNumber > static_cast<int>(std::size(base)))
+    throw std::logic_error("no drawing for card back " + std::to_string(backNumber) + ": a new back needs its pattern");
   const Colour c = hex(base[backNumber - 1]);
   const Colour l = hex(light[backNumber - 1]);
   cairo_t* cr = canvas.cr();
@@ -869,7 +865,7 @@ void drawCardBack(Canvas& canvas, int backNumber) {
 void drawFaceBackground(Canvas& canvas, int theme) {
   cairo_t* cr = canvas.cr();
   const double w = canvas.width(), h = canvas.height();
-  const Colour c = themeColour(theme);
+  const Colour c = hex(themes().at(static_cast<std::size_t>(theme)).colour);
   roundedRect(cr, 4, 4, w - 8, h - 8, 16);
   setVerticalGradient(cr, 0, h, mix(c, white, 0.94), mix(c, white, 0.84));
   cairo_fill_preserve(cr);

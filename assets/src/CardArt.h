@@ -9,12 +9,12 @@
 
 namespace zuka::assets {
 
-// Theme indices as the game numbers them: 0 nature ... 4 flags.
+// Theme indices as the game numbers them (0 nature ... 4 flags), each drawn by its row
+// of themes(): its pictures' recipes and its colour.
 void drawCardPicture(Canvas& canvas, int theme, int cardNumber);
-void drawCardBack(Canvas& canvas, int backNumber);  // 1..4
+// 1..4; throws std::logic_error for a back without a pattern.
+void drawCardBack(Canvas& canvas, int backNumber);
 void drawFaceBackground(Canvas& canvas, int theme);
-// Theme colours shared with the menu's theme buttons.
-Colour themeColour(int theme);
 
 // One PNG, every card of every theme on its face background with both its
 // names under it. Written outside the shipped folder.

@@ -11,7 +11,7 @@ namespace zuka::assets {
 namespace {
 
 // A theme's row of the game's own table.
-const zuka::Theme& game(int theme) { return zuka::themes()[static_cast<std::size_t>(theme)]; }
+const zuka::Theme& game(std::size_t theme) { return zuka::themes()[theme]; }
 const zuka::Theme& game(const Theme& theme) {
   for (const zuka::Theme& t : zuka::themes())
     if (theme.filePrefix == t.filePrefix) return t;
@@ -19,162 +19,34 @@ const zuka::Theme& game(const Theme& theme) {
 }
 
 // Each object's names come from the game's own table; only how its picture is made is
-// the generator's: an emoji sequence, or empty when CardArt draws it.
-std::vector<CardName> named(int theme, const std::vector<std::string>& art) {
-  if (static_cast<int>(art.size()) != game(theme).objects())
-    throw std::logic_error("the art of theme " + std::to_string(theme) + " is not one picture an object");
+// the generator's.
+std::vector<CardName> named(std::size_t theme, const std::vector<std::string>& pictures) {
+  const std::string which = "theme " + std::to_string(theme) + " (" + game(theme).filePrefix + ")";
+  if (static_cast<int>(pictures.size()) != game(theme).objects())
+    throw std::logic_error("the art row of " + which + " has " + std::to_string(pictures.size()) + " pictures for " +
+                           std::to_string(game(theme).objects()) + " objects");
   std::vector<CardName> out;
   for (int n = 1; n <= game(theme).objects(); ++n) {
     const zuka::ObjectName& name = *game(theme).objectName(n);
-    out.push_back({std::string(name.polish), std::string(name.english), art[static_cast<std::size_t>(n - 1)]});
+    out.push_back({std::string(name.polish), std::string(name.english), pictures[static_cast<std::size_t>(n - 1)]});
   }
   return out;
 }
 
 std::vector<Theme> buildThemes() {
+  const std::size_t count = zuka::themes().size();
+  if (themeArt().size() != count)
+    throw std::logic_error("the game has " + std::to_string(count) + " themes and the generator draws " +
+                           std::to_string(themeArt().size()) +
+                           ": every theme of cards/Theme.cpp needs its art row "
+                           "in themeArt(), in the same order");
   std::vector<Theme> t;
-  t.push_back({game(0).filePrefix, game(0).faceBackground, game(0).cardBack, game(0).menuPicture,
-               named(0, {
-                            "",            // dog's paw print: one big print, drawn
-                            "\U0001F333",  // tree
-                            "\U0001F430",  // rabbit
-                            "\U0001F426",  // bird
-                            "\U0001F431",  // cat
-                            "\U0001F436",  // dog
-                            "\U0001F41F",  // fish
-                            "\U0001F422",  // turtle
-                            "\U0001F981",  // lion
-                            "\U0001F41B",  // caterpillar
-                            "\U0001F98B",  // butterfly
-                            "",            // Teddy bear: the vector set has none, drawn
-                            "\U0001F41E",  // ladybug
-                            "\U0001F337",  // flower
-                            "\U0001F95A",  // egg
-                            "\U0001F42D",  // mouse
-                            "\U0001F989",  // owl
-                            "\U0001F41D",  // bee
-                            "\U0001F335",  // cactus
-                            "\U0001F419",  // octopus
-                            "\u2600",      // sun
-                            "\U0001F4A7",  // water droplet
-                            "\U0001F40C",  // snail
-                            "\U0001F308",  // rainbow
-                            // The catalogue holds one object more than the name table; the frog
-                            // completes it so that the card has a picture, a name and a voice.
-                            "\U0001F438",  // frog
-                        })});
-  // Numerals, shapes and signs are all drawn by CardArt in one style.
-  t.push_back({game(1).filePrefix, game(1).faceBackground, game(1).cardBack, game(1).menuPicture,
-               named(1, {
-                            "",  // heart
-                            "",  // hexagon
-                            "",  // rectangle
-                            "",  // nine
-                            "",  // eight
-                            "",  // zero
-                            "",  // ten
-                            "",  // seven
-                            "",  // six
-                            "",  // five
-                            "",  // four
-                            "",  // three
-                            "",  // two
-                            "",  // one
-                            "",  // oval
-                            "",  // circle
-                            "",  // triangle
-                            "",  // star
-                            "",  // pentagon
-                            "",  // multiplication sign
-                            "",  // percent
-                            "",  // equal sign
-                            "",  // minus sign
-                            "",  // plus sign
-                        })});
-  // The vector set is older than the cupcake, bell pepper, juice box and sandwich: drawn.
-  t.push_back({game(2).filePrefix, game(2).faceBackground, game(2).cardBack, game(2).menuPicture,
-               named(2, {
-                            "\U0001F34E",  // apple
-                            "\U0001F350",  // pear
-                            "",            // muffin
-                            "\U0001F9C0",  // cheese
-                            "\U0001F35F",  // french fries
-                            "\U0001F372",  // soup
-                            "",            // bell pepper
-                            "\U0001F954",  // potato
-                            "\U0001F352",  // cherry
-                            "\U0001F34B",  // lemon
-                            "\U0001F36C",  // candy
-                            "\U0001F366",  // ice cream
-                            "\U0001F36D",  // lollipop
-                            "\U0001F356",  // meat
-                            "\U0001F345",  // tomato
-                            "\U0001F373",  // egg
-                            "\U0001F952",  // cucumber
-                            "\U0001F36B",  // chocolate
-                            // The emoji set has a hot dog but no plain sausage: drawn.
-                            "",  // sausage
-                            // The emoji's slice cuts straight through its pepperoni: drawn.
-                            "",            // pizza
-                            "",            // juice
-                            "\U0001F95B",  // milk
-                            "\U0001F34C",  // banana
-                            "",            // sandwich
-                            "\u2615",      // coffee
-                        })});
-  // The emoji sets have one kind of screwdriver and lack nail, screw, nut,
-  // tape measure, spirit level, pliers, pincers and roller: those are drawn
-  // so that look-alikes differ at a glance; so are the bucket, ladder and saw,
-  // which the vector set lacks.
-  t.push_back({game(3).filePrefix, game(3).faceBackground, game(3).cardBack, game(3).menuPicture,
-               named(3, {
-                            "",            // Phillips screwdriver
-                            "",            // flat screwdriver
-                            "\U0001F527",  // wrench
-                            "\U0001F528",  // hammer
-                            "",            // nail
-                            "",            // nut
-                            "",            // screw
-                            "",            // tape
-                            "\U0001F526",  // torch
-                            "",            // spirit level
-                            "",            // pliers
-                            "",            // pincers
-                            "\U0001F52A",  // knife
-                            "",            // bucket
-                            "",            // paint roller
-                            "\U0001F58C",  // brush
-                            "",            // ladder
-                            "",            // saw
-                        })});
-  t.push_back({game(4).filePrefix, game(4).faceBackground, game(4).cardBack, game(4).menuPicture,
-               named(4, {
-                            flagEmoji("PL"),  // Poland
-                            flagEmoji("DE"),  // Germany
-                            flagEmoji("FR"),  // France
-                            flagEmoji("IT"),  // Italy
-                            flagEmoji("ES"),  // Spain
-                            flagEmoji("PT"),  // Portugal
-                            flagEmoji("GB"),  // Great Britain
-                            flagEmoji("SE"),  // Sweden
-                            flagEmoji("RU"),  // Russia
-                            flagEmoji("GR"),  // Greece
-                            flagEmoji("US"),  // USA
-                            flagEmoji("MX"),  // Mexico
-                            flagEmoji("CA"),  // Canada
-                            flagEmoji("BR"),  // Brazil
-                            flagEmoji("CN"),  // China
-                            flagEmoji("IN"),  // India
-                            flagEmoji("AU"),  // Australia
-                            flagEmoji("EG"),  // Egypt
-                            flagEmoji("CH"),  // Switzerland
-                            flagEmoji("AR"),  // Argentina
-                            flagEmoji("IE"),  // Ireland
-                            flagEmoji("SA"),  // Saudi Arabia
-                            flagEmoji("JP"),  // Japan
-                            flagEmoji("KR"),  // South Korea
-                            flagEmoji("UA"),  // Ukraine
-                        })});
+  for (std::size_t i = 0; i < count; ++i) {
+    const zuka::Theme& g = game(i);
+    const ThemeArt& art = themeArt()[i];
+    t.push_back({g.filePrefix, g.faceBackground, g.cardBack, g.menuPicture, g.colour, art.button, art.vectorPictures,
+                 named(i, art.pictures)});
+  }
   return t;
 }
 
@@ -190,6 +62,163 @@ std::string flagEmoji(const char* countryCode) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
   return out;
+}
+
+const std::vector<ThemeArt>& themeArt() {
+  static const std::vector<ThemeArt> rows = {
+      {// nature
+       {{"\U0001F333", true, 0, 0, 78, 0}},
+       true,
+       {
+           "",            // dog's paw print: one big print, drawn
+           "\U0001F333",  // tree
+           "\U0001F430",  // rabbit
+           "\U0001F426",  // bird
+           "\U0001F431",  // cat
+           "\U0001F436",  // dog
+           "\U0001F41F",  // fish
+           "\U0001F422",  // turtle
+           "\U0001F981",  // lion
+           "\U0001F41B",  // caterpillar
+           "\U0001F98B",  // butterfly
+           "",            // Teddy bear: the vector set has none, drawn
+           "\U0001F41E",  // ladybug
+           "\U0001F337",  // flower
+           "\U0001F95A",  // egg
+           "\U0001F42D",  // mouse
+           "\U0001F989",  // owl
+           "\U0001F41D",  // bee
+           "\U0001F335",  // cactus
+           "\U0001F419",  // octopus
+           "\u2600",      // sun
+           "\U0001F4A7",  // water droplet
+           "\U0001F40C",  // snail
+           "\U0001F308",  // rainbow
+           "\U0001F438",  // frog, past the name table: the catalogue's last card
+       }},
+      // Numerals, shapes and signs are all drawn by CardArt in one style.
+      {// numbers
+       {{"1", false, -28, 4, 50, 0xFFEB3B}, {"2", false, 0, -8, 50, 0xFF7043}, {"3", false, 28, 4, 50, 0x66BB6A}},
+       true,
+       {
+           "",  // heart
+           "",  // hexagon
+           "",  // rectangle
+           "",  // nine
+           "",  // eight
+           "",  // zero
+           "",  // ten
+           "",  // seven
+           "",  // six
+           "",  // five
+           "",  // four
+           "",  // three
+           "",  // two
+           "",  // one
+           "",  // oval
+           "",  // circle
+           "",  // triangle
+           "",  // star
+           "",  // pentagon
+           "",  // multiplication sign
+           "",  // percent
+           "",  // equal sign
+           "",  // minus sign
+           "",  // plus sign
+       }},
+      // The vector set is older than the cupcake, bell pepper, juice box and sandwich: drawn.
+      {// food
+       {{"\U0001F34E", true, 0, 0, 76, 0}},
+       true,
+       {
+           "\U0001F34E",  // apple
+           "\U0001F350",  // pear
+           "",            // muffin
+           "\U0001F9C0",  // cheese
+           "\U0001F35F",  // french fries
+           "\U0001F372",  // soup
+           "",            // bell pepper
+           "\U0001F954",  // potato
+           "\U0001F352",  // cherry
+           "\U0001F34B",  // lemon
+           "\U0001F36C",  // candy
+           "\U0001F366",  // ice cream
+           "\U0001F36D",  // lollipop
+           "\U0001F356",  // meat
+           "\U0001F345",  // tomato
+           "\U0001F373",  // egg
+           "\U0001F952",  // cucumber
+           "\U0001F36B",  // chocolate
+                          // The emoji set has a hot dog but no plain sausage: drawn.
+           "",            // sausage
+                          // The emoji's slice cuts straight through its pepperoni: drawn.
+           "",            // pizza
+           "",            // juice
+           "\U0001F95B",  // milk
+           "\U0001F34C",  // banana
+           "",            // sandwich
+           "\u2615",      // coffee
+       }},
+      // The emoji sets have one kind of screwdriver and lack nail, screw, nut,
+      // tape measure, spirit level, pliers, pincers and roller: those are drawn
+      // so that look-alikes differ at a glance; so are the bucket, ladder and saw,
+      // which the vector set lacks.
+      {// mechanics
+       {{"\U0001F527", true, 0, 0, 76, 0}},
+       true,
+       {
+           "",            // Phillips screwdriver
+           "",            // flat screwdriver
+           "\U0001F527",  // wrench
+           "\U0001F528",  // hammer
+           "",            // nail
+           "",            // nut
+           "",            // screw
+           "",            // tape
+           "\U0001F526",  // torch
+           "",            // spirit level
+           "",            // pliers
+           "",            // pincers
+           "\U0001F52A",  // knife
+           "",            // bucket
+           "",            // paint roller
+           "\U0001F58C",  // brush
+           "",            // ladder
+           "",            // saw
+       }},
+      // Flags keep the colour font's pictures.
+      {// flags
+       {{flagEmoji("GB"), true, -12, -14, 62, 0}, {flagEmoji("PL"), true, 12, 16, 62, 0}},
+       false,
+       {
+           flagEmoji("PL"),  // Poland
+           flagEmoji("DE"),  // Germany
+           flagEmoji("FR"),  // France
+           flagEmoji("IT"),  // Italy
+           flagEmoji("ES"),  // Spain
+           flagEmoji("PT"),  // Portugal
+           flagEmoji("GB"),  // Great Britain
+           flagEmoji("SE"),  // Sweden
+           flagEmoji("RU"),  // Russia
+           flagEmoji("GR"),  // Greece
+           flagEmoji("US"),  // USA
+           flagEmoji("MX"),  // Mexico
+           flagEmoji("CA"),  // Canada
+           flagEmoji("BR"),  // Brazil
+           flagEmoji("CN"),  // China
+           flagEmoji("IN"),  // India
+           flagEmoji("AU"),  // Australia
+           flagEmoji("EG"),  // Egypt
+           flagEmoji("CH"),  // Switzerland
+           flagEmoji("AR"),  // Argentina
+           flagEmoji("IE"),  // Ireland
+           flagEmoji("SA"),  // Saudi Arabia
+           flagEmoji("JP"),  // Japan
+           flagEmoji("KR"),  // South Korea
+           flagEmoji("UA"),  // Ukraine
+       }},
+  };
+  return rows;
 }
 
 const std::vector<Theme>& themes() {

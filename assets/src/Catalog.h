@@ -20,12 +20,41 @@ struct CardName {
   std::string emoji;
 };
 
-// A theme of the game's table (cards/Theme.h) with its pictures' recipes.
+// One mark on a theme's menu button, centred `dx`, `dy` from the button's centre: an
+// emoji sequence of `size`, or a text in the game's font of `size`, filled with `fill`
+// (0xRRGGBB) and outlined in ink.
+struct ButtonMark {
+  std::string text;
+  bool emoji = true;
+  double dx = 0, dy = 0, size = 0;
+  unsigned fill = 0;
+  bool operator==(const ButtonMark&) const = default;
+};
+
+// How the generator draws a theme: its own row beside the game's row of the same place
+// (cards/Theme.cpp), which says what the theme is called, named and coloured.
+struct ThemeArt {
+  // The menu button's marks, drawn in order on a plate of the theme's colour.
+  std::vector<ButtonMark> button;
+  // Vector artwork where the set has the object; false keeps the colour font's pictures,
+  // whose likeness is weighed on their own (the flags).
+  bool vectorPictures = true;
+  // Per object in card order: an emoji sequence, or empty where CardArt draws it.
+  std::vector<std::string> pictures;
+};
+
+// The art rows, in the order of the game's themes.
+const std::vector<ThemeArt>& themeArt();
+
+// A theme of the game's table joined to its art row.
 struct Theme {
-  std::string filePrefix;       // "nature" -> "nature7.png", "nature7PL.mp3"
-  std::string faceBackground;   // "tlo_karty_nature.png"
-  std::string cardBack;         // "tyl_karty1.png"
-  std::string menuPicture;      // "sw_nature.png"
+  std::string filePrefix;      // "nature" -> "nature7.png", "nature7PL.mp3"
+  std::string faceBackground;  // "tlo_karty_nature.png"
+  std::string cardBack;        // "tyl_karty1.png"
+  std::string menuPicture;     // "sw_nature.png"
+  unsigned colour = 0;         // 0xRRGGBB of the face's border and the button's plate
+  std::vector<ButtonMark> button;
+  bool vectorPictures = true;
   std::vector<CardName> cards;  // card number N is cards[N - 1]
 };
 
@@ -36,6 +65,8 @@ struct SheetRecipe {
   std::vector<std::string> frames;  // frame names the game looks up
 };
 
+// Throws std::logic_error, naming the theme, where the game's table and the art rows
+// disagree (a theme without its art row, an object without its picture).
 const std::vector<Theme>& themes();
 // The emoji sequence of a country's flag ("PL" -> two regional indicators),
 // which the emoji font shapes into the flag.

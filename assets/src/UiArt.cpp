@@ -11,7 +11,6 @@
 #include "Catalog.h"
 #include "Emoji.h"
 #include "Sizes.h"
-#include "cards/Theme.h"
 #include "globals/Language.h"
 
 namespace zuka::assets {
@@ -269,23 +268,14 @@ void padlock(cairo_t* cr, double cx, double cy, double r, Colour body, Colour ed
   cairo_stroke(cr);
 }
 
-void themeButton(cairo_t* cr, Size s, int theme) {
-  plate(cr, s.w, s.h, 22, mix(themeColour(theme), white, 0.25));
+void themeButton(cairo_t* cr, Size s, const Theme& theme) {
+  plate(cr, s.w, s.h, 22, mix(hex(theme.colour), white, 0.25));
   const double cx = s.w / 2.0, cy = s.h / 2.0;
-  switch (theme) {
-    case 0: emoji().draw(cr, "\U0001F333", cx, cy, 78); break;
-    case 1:
-      drawText(cr, "1", cx - 28, cy + 4, 50, hex(0xFFEB3B), ink, 5);
-      drawText(cr, "2", cx, cy - 8, 50, hex(0xFF7043), ink, 5);
-      drawText(cr, "3", cx + 28, cy + 4, 50, hex(0x66BB6A), ink, 5);
-      break;
-    case 2: emoji().draw(cr, "\U0001F34E", cx, cy, 76); break;
-    case 3: emoji().draw(cr, "\U0001F527", cx, cy, 76); break;
-    default:
-      emoji().draw(cr, flagEmoji("GB"), cx - 12, cy - 14, 62);
-      emoji().draw(cr, flagEmoji("PL"), cx + 12, cy + 16, 62);
-      break;
-  }
+  for (const ButtonMark& m : theme.button)
+    if (m.emoji)
+      emoji().draw(cr, m.text, cx + m.dx, cy + m.dy, m.size);
+    else
+      drawText(cr, m.text, cx + m.dx, cy + m.dy, m.size, hex(m.fill), ink, 5);
 }
 
 using Maker = std::function<std::unique_ptr<Canvas>()>;
@@ -731,10 +721,10 @@ std::unique_ptr<Canvas> kidsWord(const std::string& word) {
 std::unique_ptr<Canvas> makeInterfacePicture(const std::string& name) {
   for (const zuka::Language& l : zuka::languages())
     if (name == zuka::kidsPicture(l)) return kidsWord(l.kidsWord);
-  for (const zuka::Theme& t : zuka::themes())
+  for (const Theme& t : themes())
     if (name == t.menuPicture) {
       auto c = canvas(sizes::themeButton);
-      themeButton(c->cr(), sizes::themeButton, t.number);
+      themeButton(c->cr(), sizes::themeButton, t);
       return c;
     }
   for (int px : sizes::appIconPixels)

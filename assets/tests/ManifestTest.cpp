@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <set>
 
 #include "Catalog.h"
 #include "PlistSheet.h"
 #include "TestSupport.h"
+#include "cards/Theme.h"
 
 namespace zuka::assets {
 namespace {
@@ -60,12 +60,22 @@ TEST(Manifest, NamesFollowTheGamesPatterns) {
     EXPECT_FALSE(has(unexpected)) << unexpected;
 }
 
-TEST(Manifest, ThemesHoldTheirCatalogueSizes) {
-  const std::map<std::string, std::size_t> objects = {
-      {"nature", 25}, {"numbers", 24}, {"food", 25}, {"mechanics", 18}, {"flags", 25}};
-  ASSERT_EQ(themes().size(), objects.size());
-  for (const Theme& t : themes()) EXPECT_EQ(t.cards.size(), objects.at(t.filePrefix)) << t.filePrefix;
-  EXPECT_EQ(themes()[4].cardBack, themes()[2].cardBack);  // flags share the food back
+// Every theme of the game has its own art row, and no two themes look alike on the menu
+// or on the board: a half-made theme fails here, not as a borrowed picture.
+TEST(Manifest, EveryThemeOfTheGameHasItsOwnArtRow) {
+  ASSERT_EQ(themeArt().size(), zuka::themes().size()) << "one art row for every row of cards/Theme.cpp";
+  ASSERT_NO_THROW(themes());
+  std::set<std::string> buttonFiles;
+  std::set<unsigned> colours;
+  for (std::size_t i = 0; i < themes().size(); ++i) {
+    const Theme& t = themes()[i];
+    SCOPED_TRACE(t.filePrefix);
+    EXPECT_EQ(t.cards.size(), static_cast<std::size_t>(zuka::themes()[i].objects()));
+    EXPECT_FALSE(t.button.empty()) << "a button with nothing on it";
+    EXPECT_TRUE(buttonFiles.insert(t.menuPicture).second) << t.menuPicture << " is another theme's button";
+    EXPECT_TRUE(colours.insert(t.colour).second) << "the colour of another theme";
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(t.button, themes()[j].button) << "draws " << themes()[j].filePrefix;
+  }
 }
 
 TEST(Manifest, PraiseWordsAreSixDifferentWordsPerLanguage) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,8 @@ class BoardTest : public ::testing::Test {
     board.hooks.checkNewThemeLevel = [this] { heard.push_back({frame, "check", board.pairsFound}); };
   }
 
-  void deal(int pairs, int theme = 0) {
+  void deal(int pairs) {
     values.currentPairsNumber = pairs;
-    values.currentThemeNumber = theme;
     board.putCards();
   }
   double now() const { return frame * kFrame; }
@@ -78,7 +78,7 @@ class BoardTest : public ::testing::Test {
 
   ProcessValues values;
   testing::SeededRandom random{1};
-  Board board{values, random};
+  Board board{values, random, themes()[0]};
   int frame = 60;  // a second into the scene, past the first touch's gap
   std::vector<Heard> heard;
   int flipSounds = 0;
@@ -106,17 +106,38 @@ TEST_F(BoardTest, DealsFaceDownCardsIntoTheGridsCells) {
 }
 
 TEST_F(BoardTest, ThemeChoosesTheBackAndUnknownSizesDealNothing) {
-  deal(2, 4);
-  EXPECT_EQ(board.cardBackName, "tyl_karty3.png");
-  EXPECT_EQ(board.cardsTab.front().imageName.rfind("flags", 0), 0u);
+  values.currentPairsNumber = 2;
+  Board flags{values, random, themes()[kFlagsTheme]};
+  flags.putCards();
+  EXPECT_EQ(flags.cardBackName, "tyl_karty3.png");
+  EXPECT_EQ(flags.cardsTab.front().imageName.rfind("flags", 0), 0u);
 
-  Board other{values, random};
+  Board other{values, random, themes()[0]};
   values.currentPairsNumber = 5;
   other.putCards();
   EXPECT_EQ(other.rowsNumber, 0);
   EXPECT_EQ(other.colsNumber, 0);
   EXPECT_EQ(other.cardScale, 1.0f);
   EXPECT_TRUE(other.places.empty());
+}
+
+// A row made while the game runs (a family's own deck) deals like a compiled one: its
+// pictures, its back, its own catalogue's stretch.
+TEST_F(BoardTest, DealsARowMadeAtRunTime) {
+  const std::string prefix = "family", back = "family_back.png";
+  const std::vector<ObjectName> names = {{"mama", "mum"}, {"tata", "dad"}, {"babcia", "gran"}, {"dziadek", "grandad"}};
+  const Theme family{-1,    "family", prefix.c_str(), back.c_str(), "family_face.png", "family_button.png", 0x123456, 1,
+                     names, {}};
+  values.currentPairsNumber = 2;
+  Board own{values, random, family};
+  own.putCards();
+  EXPECT_EQ(own.cardBackName, back);
+  ASSERT_EQ(own.cardsTab.size(), 4u);
+  // Its own catalogue of 8 cards is too short to move on from its start.
+  std::multiset<std::string> pictures;
+  for (const cardTab_struct& c : own.cardsTab) pictures.insert(c.imageName);
+  EXPECT_EQ(pictures, (std::multiset<std::string>{"family1.png", "family1.png", "family2.png", "family2.png"}));
+  EXPECT_EQ(family.objectName(4)->english, "grandad");
 }
 
 TEST_F(BoardTest, MatchTimeline) {

@@ -1,29 +1,34 @@
-// The five catalogues and the theme table.
+// The catalogues and the theme table: rules that hold for every row, and the flags'
+// catalogue that breaks the plain rule.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "cards/Catalogue.h"
+#include "cards/Grid.h"
 #include "cards/Theme.h"
 
 namespace zuka {
 namespace {
 
-TEST(CatalogueTest, EveryObjectIsTwoConsecutiveCards) {
-  struct Case {
-    int theme;
-    const char* prefix;
-    int objects;
-  };
-  const Case cases[] = {{0, "nature", 25}, {1, "numbers", 24}, {2, "food", 25}, {3, "mechanics", 18}};
-  for (const Case& c : cases) {
-    const CardList cards = catalogueForTheme(c.theme);
-    ASSERT_EQ(cards.size(), static_cast<std::size_t>(2 * c.objects)) << c.prefix;
+// Every theme fills the largest board with distinct objects: a shorter catalogue would
+// deal a stretch cut short, or the same object twice over.
+TEST(CatalogueTest, EveryObjectIsTwoConsecutiveCardsInEveryRun) {
+  const int largest = grids().back().pairs;
+  for (const Theme& t : themes()) {
+    SCOPED_TRACE(t.filePrefix);
+    EXPECT_GE(t.objects(), largest);
+    const CardList cards = catalogueOf(t);
+    const std::size_t run = static_cast<std::size_t>(2 * t.objects());
+    ASSERT_EQ(cards.size(), run * static_cast<std::size_t>(t.catalogueRuns));
     for (std::size_t i = 0; i < cards.size(); ++i) {
-      const int n = static_cast<int>(i / 2) + 1;
-      EXPECT_EQ(cards[i], (cardTab_struct{std::string(c.prefix) + std::to_string(n) + ".png", n})) << i;
+      const int n = static_cast<int>(i % run / 2) + 1;
+      EXPECT_EQ(cards[i], (cardTab_struct{t.pictureName(n), n})) << i;
     }
   }
 }
 
+// The spelling the files are shipped under, at the edges of the largest catalogue.
 TEST(CatalogueTest, FlagsRepeatTheirFirstHalfNumbersIncluded) {
   const CardList flags = getFlagsCards();
   ASSERT_EQ(flags.size(), 100u);
@@ -31,38 +36,52 @@ TEST(CatalogueTest, FlagsRepeatTheirFirstHalfNumbersIncluded) {
   const std::pair<std::size_t, int> probes[] = {{0, 1}, {50, 1}, {48, 25}, {49, 25}, {98, 25}, {99, 25}};
   for (const auto& [index, number] : probes)
     EXPECT_EQ(flags[index], (cardTab_struct{"flags" + std::to_string(number) + ".png", number})) << index;
+  EXPECT_EQ(getMechanicsCards().size(), 36u) << "the largest board uses every mechanics object";
 }
 
-TEST(CatalogueTest, BuildersAndThemeLookupAgree) {
-  EXPECT_EQ(catalogueForTheme(0), getNatureCards());
-  EXPECT_EQ(catalogueForTheme(1), getNumbersCards());
-  EXPECT_EQ(catalogueForTheme(2), getFoodCards());
-  EXPECT_EQ(catalogueForTheme(3), getMechanicsCards());
-  EXPECT_EQ(catalogueForTheme(4), getFlagsCards());
-  EXPECT_EQ(catalogueForTheme(9), getFlagsCards());
-  EXPECT_EQ(catalogueForTheme(-1), getFlagsCards());
+TEST(CatalogueTest, BuildersAreTheirRowsCataloguesAndEachCallANewList) {
+  CardList (*const builders[])() = {getNatureCards, getNumbersCards, getFoodCards, getMechanicsCards, getFlagsCards};
+  for (std::size_t k = 0; k < std::size(builders); ++k) EXPECT_EQ(builders[k](), catalogueOf(themes()[k])) << k;
+  CardList first = getFoodCards();
+  first[0].showed = 1;
+  EXPECT_EQ(getFoodCards()[0].showed, 0);
 }
 
-TEST(CatalogueTest, ThemeTable) {
-  struct Case {
-    int number;
-    const char *name, *back, *face;
-  };
-  const Case cases[] = {
-      {0, "nature", "tyl_karty1.png", "tlo_karty_nature.png"},
-      {1, "numbers", "tyl_karty2.png", "tlo_karty_numbers.png"},
-      {2, "food", "tyl_karty3.png", "tlo_karty_food.png"},
-      {3, "mechanics", "tyl_karty4.png", "tlo_karty_mechanics.png"},
-      {4, "flagi", "tyl_karty3.png", "tlo_karty_flagi.png"},
-      {5, "flagi", "tyl_karty3.png", "tlo_karty_flagi.png"},
-  };
-  for (const Case& c : cases) {
-    const Theme& t = themeFor(c.number);
-    EXPECT_STREQ(t.name, c.name) << c.number;
-    EXPECT_STREQ(t.cardBack, c.back) << c.number;
-    EXPECT_STREQ(t.faceBackground, c.face) << c.number;
+// What a row must be for the menu, the board and the files to tell themes apart.
+TEST(CatalogueTest, RowsAreNumberedInOrderAndTellThemesApart) {
+  std::set<std::string> prefixes, faces, buttons, names;
+  std::set<unsigned> colours;
+  for (std::size_t k = 0; k < themes().size(); ++k) {
+    const Theme& t = themes()[k];
+    EXPECT_EQ(t.number, static_cast<int>(k));
+    EXPECT_TRUE(isTheme(t.number));
+    EXPECT_EQ(&themeFor(t.number), &t);
+    EXPECT_GE(t.catalogueRuns, 1) << t.filePrefix;
+    EXPECT_TRUE(prefixes.insert(t.filePrefix).second) << t.filePrefix;
+    EXPECT_TRUE(faces.insert(t.faceBackground).second) << t.faceBackground;
+    EXPECT_TRUE(buttons.insert(t.menuPicture).second) << t.menuPicture;
+    EXPECT_TRUE(names.insert(t.name).second) << t.name;
+    EXPECT_TRUE(colours.insert(t.colour).second) << t.filePrefix;
   }
-  EXPECT_EQ(themesNames(), (std::vector<std::string>{"nature", "numbers", "food", "mechanics", "flagi"}));
+  const int count = static_cast<int>(themes().size());
+  for (const int outside : {-1, count, count + 4}) {
+    EXPECT_FALSE(isTheme(outside));
+    EXPECT_EQ(&themeFor(outside), &themes()[kFlagsTheme]) << outside;
+  }
+  std::vector<std::string> inOrder;
+  for (const Theme& t : themes()) inOrder.emplace_back(t.name);
+  EXPECT_EQ(themesNames(), inOrder);
+  // There are fewer backs than themes: flags keep food's, and their analytics name is
+  // not their files'.
+  EXPECT_STREQ(themes()[kFlagsTheme].cardBack, themes()[2].cardBack);
+  EXPECT_STREQ(themes()[kFlagsTheme].name, "flagi");
+}
+
+TEST(CatalogueTest, FileNamesOfACard) {
+  const Theme& nature = themes()[0];
+  EXPECT_EQ(nature.pictureName(7), "nature7.png");
+  EXPECT_EQ(nature.soundName(7, "PL"), "nature7PL.mp3");
+  EXPECT_EQ(nature.soundName(25, ""), "nature25.mp3");
 }
 
 }  // namespace

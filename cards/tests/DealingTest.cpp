@@ -50,7 +50,7 @@ TEST(DealingTest, SuccessiveBoardsOfOneThemeAndSize) {
   };
   SeededRandom random(7);
   for (const Case& c : cases) {
-    const CardList catalogue = catalogueForTheme(c.theme);
+    const CardList catalogue = catalogueOf(themes()[static_cast<std::size_t>(c.theme)]);
     int sliceNumber = 0;
     for (std::size_t board = 0; board < c.starts.size(); ++board) {
       const CardList deck = getCardsByTab(catalogue, 2 * c.pairs, sliceNumber, random);
@@ -89,7 +89,7 @@ TEST(DealingTest, WorkedBoards) {
 TEST(DealingTest, TheSliceIsSharedByAllThemes) {
   SeededRandom random(5);
   int sliceNumber = 0;
-  for (int theme : {4, 2, 3}) getCardsByTab(catalogueForTheme(theme), 4, sliceNumber, random);
+  for (int theme : {4, 2, 3}) getCardsByTab(catalogueOf(themeFor(theme)), 4, sliceNumber, random);
   EXPECT_EQ(sliceNumber, 12);
   EXPECT_EQ(numbersOf(getCardsByTab(getNatureCards(), 4, sliceNumber, random)), objectsFrom(9, 2));
   EXPECT_EQ(sliceNumber, 16);
@@ -121,7 +121,7 @@ TEST(DealingTest, TheLastObjectsOfACatalogueAreNeverDealt) {
   };
   ScriptedRandom random({});
   for (const Case& c : cases) {
-    const CardList catalogue = catalogueForTheme(c.theme);
+    const CardList catalogue = catalogueOf(themes()[static_cast<std::size_t>(c.theme)]);
     std::set<int> dealt, dealtBelow18;
     for (const int start : reachableStarts(static_cast<int>(catalogue.size()))) {
       for (const Grid& g : grids()) {

@@ -7,12 +7,13 @@
 namespace zuka {
 namespace {
 
-TEST(NameTablesTest, EveryThemeHasItsEntriesAndEveryObjectAName) {
-  const std::size_t sizes[] = {24, 24, 25, 18, 25};
-  ASSERT_EQ(themes().size(), 5u);
+TEST(NameTablesTest, EveryObjectOfEveryThemeHasANameInEachLanguage) {
   for (const Theme& t : themes()) {
-    EXPECT_EQ(t.names.size(), sizes[t.number]) << t.number;
-    for (int n = 1; n <= t.objects(); ++n) EXPECT_NE(t.objectName(n), nullptr) << t.number << "/" << n;
+    for (int n = 1; n <= t.objects(); ++n) {
+      const ObjectName* name = t.objectName(n);
+      ASSERT_NE(name, nullptr) << t.number << "/" << n;
+      EXPECT_FALSE(name->polish.empty() || name->english.empty()) << t.number << "/" << n;
+    }
     EXPECT_EQ(t.objectName(0), nullptr);
     EXPECT_EQ(t.objectName(t.objects() + 1), nullptr);
   }

@@ -20,7 +20,8 @@ namespace {
 
 // A game layer in a scene, with the rules and their look, as the game scene has them.
 struct Table {
-  explicit Table(testing::Harness& harness, Vec2 layerAt = {12, 40}) : h(harness) {
+  explicit Table(testing::Harness& harness, Vec2 layerAt = {12, 40}, const Theme& theme = themes()[0])
+      : h(harness), board(values, h.random, theme) {
     auto scene = std::make_unique<Scene>();
     // Off the origin, so that a touch must be taken into the layer's space to hit.
     layer = scene->addChild(std::make_unique<Layer>(Size{640, 1136}), 1);
@@ -29,9 +30,8 @@ struct Table {
     view.timeLabel = scene->addChild(std::make_unique<Label>(h.assets, "alamakota.ttf", 32, "Time: 0"), 1);
     h.director.runWithScene(std::move(scene));
   }
-  void deal(int pairs, int theme = 0) {
+  void deal(int pairs) {
     values.currentPairsNumber = pairs;
-    values.currentThemeNumber = theme;
     view.putCards(*layer);
   }
   static Vec2 worldOf(const cardTab_struct& card) {
@@ -57,7 +57,7 @@ struct Table {
 
   testing::Harness& h;
   ProcessValues values;
-  Board board{values, h.random};
+  Board board;
   BoardView view{board, values, h.assets, h.audio};
   Layer* layer = nullptr;
 };
@@ -126,15 +126,17 @@ TEST_F(BoardViewTest, DealsFaceDownCardsOnTheGrid) {
 }
 
 TEST_F(BoardViewTest, ThemeChoosesBackAndFaceAndUnknownSizesLayNothing) {
-  t.deal(2, 4);
-  EXPECT_EQ(t.board.cardsTab.front().cardFront->name(), "tlo_karty_flagi.png");
-  EXPECT_EQ(t.board.cardsTab.front().cardBack->name(), "tyl_karty3.png");
+  testing::Harness local;
+  Table flags{local, {12, 40}, themes()[kFlagsTheme]};
+  flags.deal(2);
+  EXPECT_EQ(flags.board.cardsTab.front().cardFront->name(), "tlo_karty_flagi.png");
+  EXPECT_EQ(flags.board.cardsTab.front().cardBack->name(), "tyl_karty3.png");
 
-  Board board{t.values, h.random};
+  Board board{t.values, h.random, themes()[0]};
   BoardView other{board, t.values, h.assets, h.audio};
   t.values.currentPairsNumber = 5;
   other.putCards(*t.layer);
-  EXPECT_EQ(t.layer->children().size(), 8u);
+  EXPECT_TRUE(t.layer->children().empty());
 }
 
 TEST_F(BoardViewTest, ATurnOnScreenEndsInTheFrameTheRulesSayItHasEnded) {
@@ -274,7 +276,7 @@ TEST(BoardViewPlayTest, EverySizePlaysToItsLastPair) {
   for (const Grid& grid : grids()) {
     SCOPED_TRACE(::testing::Message() << grid.pairs << " pairs");
     testing::Harness local;
-    Table play{local, {0, 105}};
+    Table play{local, {0, 105}, themes()[static_cast<std::size_t>(grid.pairs / 2) % themes().size()]};
     std::multiset<int> announced;
     int checks = 0;
     bool complete = false;
@@ -283,7 +285,7 @@ TEST(BoardViewPlayTest, EverySizePlaysToItsLastPair) {
       ++checks;
       complete = complete || play.board.pairsFound == play.values.currentPairsNumber;
     };
-    play.deal(grid.pairs, grid.pairs / 2 % 5);
+    play.deal(grid.pairs);
     ASSERT_EQ(play.board.cardsTab.size(), static_cast<std::size_t>(2 * grid.pairs));
 
     auto touchCard = [&](const cardTab_struct& c) {

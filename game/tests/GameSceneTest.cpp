@@ -227,11 +227,11 @@ TEST_F(GameSceneTest, NameAndRecordingFollowTheLanguage) {
     b.values.language = c.language;
     b.values.currentThemeNumber = 2;
     auto* g = b.open<GameScene>();
-    EXPECT_EQ(g->getTextForThemeAndCardNumber(2, 19), c.text);
-    g->playProperPairSound(2, 19);
+    EXPECT_EQ(g->getTextForThemeAndCardNumber(themes()[2], 19), c.text);
+    g->playProperPairSound(themes()[2], 19);
     EXPECT_EQ(b.h.audio.effects().back().file, std::string("food19") + c.suffix + ".mp3");
-    EXPECT_EQ(g->getTextForThemeAndCardNumber(2, 20), "pizza");
-    EXPECT_EQ(g->getTextForThemeAndCardNumber(4, 17), "Australia");
+    EXPECT_EQ(g->getTextForThemeAndCardNumber(themes()[2], 20), "pizza");
+    EXPECT_EQ(g->getTextForThemeAndCardNumber(themes()[4], 17), "Australia");
     EXPECT_EQ(g->movesLabel()->text(), std::string(c.suffix) == "PL" ? "Ruchy: 0" : "Moves: 0");
     g->playFanfareSound();
     EXPECT_EQ(b.h.audio.effects().back().file.substr(5), std::string(c.suffix) + ".mp3");
@@ -261,11 +261,11 @@ TEST_F(GameSceneTest, SecondNameCutsTheFirstOff) {
   const auto n = numbers();
   matchPair(n[0]);
   run(0.3);  // the first name is fading in
-  EXPECT_EQ(game->nameLabel()->text(), game->getTextForThemeAndCardNumber(2, n[0]));
+  EXPECT_EQ(game->nameLabel()->text(), game->getTextForThemeAndCardNumber(themes()[2], n[0]));
   run(0.45);
   matchPair(n[1]);
   run(0.3 + kFrame);
-  EXPECT_EQ(game->nameLabel()->text(), game->getTextForThemeAndCardNumber(2, n[1]));
+  EXPECT_EQ(game->nameLabel()->text(), game->getTextForThemeAndCardNumber(themes()[2], n[1]));
   EXPECT_LT(game->nameLabel()->opacity(), 64);  // fading in again from nothing
 }
 

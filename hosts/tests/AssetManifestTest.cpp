@@ -63,10 +63,9 @@ TEST_F(AssetManifestTest, EveryNameInTheGamesTablesExists) {
     pictures.insert(theme.cardBack);
     pictures.insert(theme.faceBackground);
     pictures.insert(theme.menuPicture);
-    for (const cardTab_struct& card : catalogueForTheme(theme.number)) {
+    for (const cardTab_struct& card : catalogueOf(theme)) {
       pictures.insert(card.imageName);
-      const std::string stem = std::string(theme.filePrefix) + std::to_string(card.cardNumber);
-      for (const Language& l : languages()) sounds.insert(stem + l.suffix + ".mp3");
+      for (const Language& l : languages()) sounds.insert(theme.soundName(card.cardNumber, l.suffix));
     }
   }
   // Every language's praise and title word, which the generator makes from its own reading
@@ -75,7 +74,14 @@ TEST_F(AssetManifestTest, EveryNameInTheGamesTablesExists) {
     for (std::size_t k = 1; k <= kPraiseWords; ++k) sounds.insert("good" + std::to_string(k) + l.suffix + ".mp3");
     pictures.insert(kidsPicture(l));
   }
-  EXPECT_EQ(pictures.size(), 25u + 24 + 25 + 18 + 25 + 4 + 5 + 5 + kLanguageCount);
+  // No two themes share a card's picture, a face or a button; a back may be shared.
+  std::size_t own = kLanguageCount;
+  std::set<std::string> backs;
+  for (const Theme& theme : themes()) {
+    own += static_cast<std::size_t>(theme.objects()) + 2;
+    backs.insert(theme.cardBack);
+  }
+  EXPECT_EQ(pictures.size(), own + backs.size());
   expectPresent(pictures, "picture");
   expectPresent(sounds, "sound");
 }
