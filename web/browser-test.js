@@ -360,6 +360,233 @@ async function checkPolishBrowser(browser, address, problems, shots) {
   await polish.close();
 }
 
+// A server of the test's own in front of web/serve, as a phone's network can be. In
+// mode 'pass' it forwards each request; 'portal' answers every one with a Wi-Fi login
+// page, as a hotel's or a train's network does until its terms are accepted; 'silent'
+// takes each request and never answers, as a weak signal does. `answers` may name paths
+// it answers itself ({ '/version.json': body }); `portalFor` paths it answers with the
+// login page while passing the rest.
+function networkInFront(target) {
+  const http = require('http');
+  const upstream = new URL(target);
+  const net = { mode: 'pass', answers: {}, portalFor: new Set(), asked: [] };
+  const held = new Set();
+  const portal = (res) => {
+    res.writeHead(200, { 'Content-Type': 'text/html', 'Cache-Control': 'no-cache' });
+    res.end('<!doctype html><title>Free Wi-Fi</title><p>Accept the terms to go on</p>');
+  };
+  const server = http.createServer((req, res) => {
+    const where = new URL(req.url, upstream).pathname;
+    net.asked.push(where);
+    if (net.mode === 'silent') {
+      held.add(res);
+      res.on('close', () => held.delete(res));
+      return;
+    }
+    if (net.mode === 'portal' || net.portalFor.has(where)) return portal(res);
+    if (net.answers[where] !== undefined) {
+      res.writeHead(200, { 'Content-Type': where.endsWith('.json') ? 'application/json' : 'text/html', 'Cache-Control': 'no-cache' });
+      res.end(net.answers[where]);
+      return;
+    }
+    const up = http.request(
+      { host: upstream.hostname, port: upstream.port, path: req.url, method: req.method, headers: req.headers },
+      (answer) => {
+        res.writeHead(answer.statusCode, answer.headers);
+        answer.pipe(res);
+      }
+    );
+    up.on('error', () => res.destroy());
+    req.pipe(up);
+  });
+  return new Promise((resolve) =>
+    server.listen(0, '127.0.0.1', () => {
+      net.address = `http://127.0.0.1:${server.address().port}/`;
+      // The requests held so far fail, as a weak signal's do in the end.
+      net.dropHeld = () => {
+        for (const res of held) res.destroy();
+      };
+      net.close = () => {
+        net.dropHeld();
+        server.close();
+      };
+      resolve(net);
+    })
+  );
+}
+
+// What the page's service worker keeps: { current, next } builds, or null before it kept any.
+const keptBuilds = (page) =>
+  quietly(
+    page,
+    `(async () => {
+      if (!(await caches.has('zuka-state'))) return null;
+      const kept = await (await caches.open('zuka-state')).match('state.json');
+      return kept ? await kept.json() : null;
+    })()`
+  );
+
+// The offline copy: kept whole once the page has loaded; a login page in the network's
+// place keeps nothing of its own, and the page opens as the game from the kept copy, then
+// with no network; a network that takes requests and never answers still opens the game
+// at once; a new build is kept only whole and every file matching, and used from the next
+// start on.
+async function checkOfflineCopy(browser, address, problems, shots, site) {
+  const net = await networkInFront(address);
+  const context = await browser.newContext({ viewport: { width: 405, height: 720 }, deviceScaleFactor: 1 });
+  try {
+    const page = await openGame(context, net.address, problems);
+    const game = new Game(page, shots, 'offline');
+    await game.ready();
+    const first = await waitFor('the offline copy kept', 60, async () => {
+      const k = await keptBuilds(page);
+      return k && k.current && k;
+    });
+    const startsAsTheGame = async (what, seconds) => {
+      const began = Date.now();
+      await page.reload({ waitUntil: 'commit' });
+      await page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout: seconds * 1000 });
+      const ms = Date.now() - began;
+      const text = await quietly(page, 'document.body.innerText');
+      if (/Accept the terms/.test(text)) throw new Error(`${what}: the page is the login page`);
+      return ms;
+    };
+
+    net.mode = 'portal';
+    await startsAsTheGame('behind a login page', 15);
+    await sleep(1500); // the worker's look for a new build, answered by the login page
+    const behind = await keptBuilds(page);
+    await context.setOffline(true);
+    await startsAsTheGame('offline after the login page', 15);
+    await page.mouse.click(202, 360);
+    await waitFor('the game offline', 10, async () => (await game.state()).scene === 'LoadingScreen');
+    await context.setOffline(false);
+    check(
+      behind.current === first.current && !behind.next,
+      'behind a login page the page opens as the game from its kept copy, keeps nothing of the login page, ' +
+        'and then opens with no network'
+    );
+
+    net.mode = 'silent';
+    const weak = await startsAsTheGame('on a weak signal', 10);
+    check(weak < 10000, `on a network that never answers, the kept copy opens the game at once (${weak} ms)`);
+
+    // A new build: its page differs, and so do its list's hash and version.
+    const manifest = JSON.parse(fs.readFileSync(path.join(site, 'version.json'), 'utf8'));
+    const newPage = fs.readFileSync(path.join(site, 'index.html'), 'utf8').replace('</body>', '<!-- the next build --></body>');
+    manifest.files['index.html'] = require('crypto').createHash('sha256').update(newPage).digest('hex');
+    manifest.version = `${manifest.version.slice(0, 8)}00000000`;
+    net.answers = { '/': newPage, '/index.html': newPage, '/version.json': JSON.stringify(manifest) };
+    net.portalFor = new Set(['/zuka.wasm']);
+    net.asked = [];
+    net.mode = 'pass';
+    net.dropHeld(); // the browser asks again for what failed
+    const nextBuild = () => quietly(page, "document.documentElement.outerHTML.includes('the next build')");
+    await startsAsTheGame('a new build with a file spoilt', 15);
+    await waitFor('the spoilt file asked for', 20, async () => net.asked.includes('/zuka.wasm'));
+    await sleep(1000);
+    const spoilt = await keptBuilds(page);
+    await startsAsTheGame('after a spoilt build', 15);
+    const stillOld = !(await nextBuild());
+    net.portalFor = new Set();
+    await startsAsTheGame('a new build', 15);
+    const ran = !(await nextBuild());
+    const ready = await waitFor('the new build kept', 60, async () => {
+      const k = await keptBuilds(page);
+      return k && k.next && k;
+    });
+    await startsAsTheGame('the new build', 15);
+    const now = await keptBuilds(page);
+    check(
+      !spoilt.next && stillOld && ran && (await nextBuild()) && now.current === ready.next && now.current !== first.current,
+      'a new build with a file that does not match is not kept; a whole one is kept beside the old and used from the next start on'
+    );
+    const builds = await waitFor("the old build's files gone", 20, async () => {
+      const kept = (await quietly(page, 'caches.keys()')).filter((c) => c.startsWith('zuka-build-'));
+      return kept.length === 1 && kept;
+    });
+    check(builds[0] === now.current, "and the old build's files go");
+  } finally {
+    await context.close();
+    net.close();
+  }
+}
+
+// Two tabs of the game on one store: each writes only what it changed over what the
+// other stored. Tab A picks the other language; tab B, opened before and still holding
+// the old one, then turns the music down; a tab opened afterwards has both changes.
+async function checkTwoTabs(browser, address, problems, shots) {
+  const context = await browser.newContext({ viewport: { width: 405, height: 720 }, deviceScaleFactor: 1 });
+  const open = async (name) => {
+    const game = new Game(await openGame(context, address, problems), shots, name);
+    await game.startToMenu(menuDrawnIn);
+    // From the second start on, the menu asks once to rate the game: closed.
+    if ((await game.state()).menu.rateusShown) await game.tapUntil('the popup closed', 589, 715, (s) => !s.menu.rateusShown);
+    return game;
+  };
+  const stored = (game) => waitFor('the settings stored', 10, () => game.page.evaluate(() => !Module.zukaPersisting()));
+  // Only the tab in front plays: the others are hidden, and so the background.
+  const settings = async (game) => {
+    await game.page.bringToFront();
+    await waitFor('the tab in front', 10, async () => !(await game.state()).background);
+    return game.tapUntil(`the settings in ${game.name}`, 585, 1081, (s) => s.scene === 'SettingScene' && s.settings);
+  };
+  const a = await open('tab-a');
+  const b = await open('tab-b');
+  const before = (await settings(a)).globals;
+  const other = before.language === 'polish' ? 'english' : 'polish';
+  await a.tapUntil('the language change', other === 'polish' ? 360 : 540, 707, (s) => s.globals.language === other);
+  await stored(a);
+  await settings(b);
+  // The music's knob, dragged down the slider.
+  const knob = await b.pagePoint(580, 937);
+  const lower = await b.pagePoint(430, 937);
+  await b.page.mouse.move(knob.x, knob.y);
+  await b.page.mouse.down();
+  await b.page.mouse.move(lower.x, lower.y, { steps: 8 });
+  await b.page.mouse.up();
+  await waitFor('the music turned down', 10, async () => (await b.state()).globals.isMusicOn < before.isMusicOn);
+  await stored(b);
+  const after = (await (await open('tab-c')).state()).globals;
+  check(
+    after.language === other && after.isMusicOn < before.isMusicOn,
+    `two tabs: one's language (${after.language}) and the other's music level (${after.isMusicOn}) are both kept`
+  );
+  await context.close();
+}
+
+// web/serve sends a file's compressed copy by the Accept-Encoding the request gives, and
+// the page gets the game's code that way (fewer bytes over the network than it runs).
+async function checkCompression(page, address) {
+  const http = require('http');
+  const codingFor = (accept) =>
+    new Promise((resolve, reject) => {
+      const headers = accept === null ? {} : { 'Accept-Encoding': accept };
+      http
+        .get(new URL('zuka.js', address), { headers }, (r) => {
+          r.resume();
+          resolve(r.headers['content-encoding'] || 'none');
+        })
+        .on('error', reject);
+    });
+  const cases = [
+    ['gzip, deflate, br', 'br'],
+    ['gzip', 'gzip'],
+    ['br;q=0, gzip;q=0.5', 'gzip'],
+    ['identity', 'none'],
+    [null, 'none'],
+  ];
+  const got = [];
+  for (const [accept] of cases) got.push(await codingFor(accept));
+  const wanted = cases.map(([, coding]) => coding);
+  check(got.join() === wanted.join(), `web/serve chooses the coding by Accept-Encoding (${got.join(', ')})`);
+  const wasm = await page.evaluate(() => {
+    const e = performance.getEntriesByType('resource').find((r) => r.name.endsWith('/zuka.wasm'));
+    return e && [e.encodedBodySize, e.decodedBodySize];
+  });
+  check(wasm && wasm[0] > 0 && wasm[0] < wasm[1] / 2, `the page fetched zuka.wasm compressed (${wasm && wasm.join(' of ')} bytes)`);
+}
+
 // A page of the game with its console watched: errors from the browser and warnings
 // from the game are kept in `problems`.
 async function openGame(context, address, problems) {
@@ -535,7 +762,13 @@ function check(ok, message) {
 }
 
 // The checks that stand on their own, by name, for `--only NAME,...` while working on one.
-const ownChecks = { gate: checkGateOnAPhone, lost: checkLostScreen, polish: checkPolishBrowser };
+const ownChecks = {
+  gate: checkGateOnAPhone,
+  lost: checkLostScreen,
+  polish: checkPolishBrowser,
+  offline: checkOfflineCopy,
+  tabs: checkTwoTabs,
+};
 
 async function run(o) {
   if (o.shots) fs.mkdirSync(o.shots, { recursive: true });
@@ -548,7 +781,7 @@ async function run(o) {
     if (o.only) {
       for (const name of o.only.split(',')) {
         if (!ownChecks[name]) throw new Error(`--only: no check named ${name} (${Object.keys(ownChecks).join(', ')})`);
-        await ownChecks[name](browser, address, problems, o.shots);
+        await ownChecks[name](browser, address, problems, o.shots, o.site);
       }
       noProblems();
       return;
@@ -593,6 +826,7 @@ async function run(o) {
     );
     check(keeps === true, 'the canvas keeps its pixels between frames, so only what changed is redrawn');
     await checkPictureSet(game, downloads, 1, 'a 405x720 page at 1x');
+    await checkCompression(page, address);
 
     await checkHiddenPage(game);
 
@@ -676,8 +910,11 @@ async function run(o) {
       `the web app manifest names the game with icons of ${icons.seen.join(' and ')}`
     );
 
-    // Offline: the service worker answers from its copy.
-    await page.evaluate(() => navigator.serviceWorker.ready);
+    // Offline: the service worker answers from its copy, once it has kept it whole.
+    await waitFor('the offline copy kept', 60, async () => {
+      const kept = await keptBuilds(page);
+      return kept && kept.current;
+    });
     await context.setOffline(true);
     await page.reload();
     await game.ready();
@@ -713,6 +950,8 @@ async function run(o) {
 
     await checkGateOnAPhone(browser, address, problems, o.shots);
     await checkLostScreen(browser, address, problems, o.shots);
+    await checkOfflineCopy(browser, address, problems, o.shots, o.site);
+    await checkTwoTabs(browser, address, problems, o.shots);
 
     // A wide window: the frame is phone-shaped, as tall as the window, in its middle.
     const wide = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });

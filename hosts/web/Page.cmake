@@ -23,7 +23,7 @@ target_link_options(zuka PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
-  "-sEXPORTED_FUNCTIONS=_main,_zukaStart,_zukaState,_zukaFramePoint,_zukaFrameCost,_zukaBrowserBack,_zukaPortraitFrame"
+  "-sEXPORTED_FUNCTIONS=_main,_zukaStart,_zukaState,_zukaFramePoint,_zukaFrameCost,_zukaBrowserBack,_zukaPortraitFrame,_zukaWriteSettings"
   "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString"
   -lidbfs.js
   "SHELL:--pre-js ${page_dir}/pre.js"
@@ -73,6 +73,22 @@ endforeach()
 foreach(icon zuka-icon-192.png zuka-icon-512.png)
   configure_file(${ZUKA_ASSET_DIR}/${icon} ${ZUKA_SITE_DIR}/${icon} COPYONLY)
 endforeach()
+
+# The page sealed for serving: version.json, the names and hashes of the files that the
+# service worker keeps to, and the compressed copies a server sends; made again whenever
+# a file of the page changes.
+set(page_files "")
+foreach(file index.html page.js sw.js manifest.webmanifest zuka-icon-192.png zuka-icon-512.png)
+  list(APPEND page_files ${ZUKA_SITE_DIR}/${file})
+endforeach()
+set(site_files ${PROJECT_SOURCE_DIR}/web/site-files)
+add_custom_command(
+  OUTPUT ${ZUKA_SITE_DIR}/version.json
+  COMMAND ${Python3_EXECUTABLE} ${site_files} ${ZUKA_SITE_DIR}
+  DEPENDS zuka ${picture_packages} ${page_files} ${site_files}
+  COMMENT "Sealing the page: its files' hashes and compressed copies"
+  VERBATIM)
+add_custom_target(zuka_site ALL DEPENDS ${ZUKA_SITE_DIR}/version.json)
 
 # The page in headless Chromium (web/browser-test.js says what it checks), with
 # playwright-core from npm installed by web/build into ZUKA_WEB_NODE_MODULES.

@@ -40,7 +40,9 @@
   const progress = document.getElementById('progress');
   function setStatus(text) {
     const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
-    if (m && Number(m[2]) > 0) progress.style.strokeDashoffset = String(295.3 * (1 - Number(m[1]) / Number(m[2])));
+    // A compressed download may count more bytes done than its total.
+    if (m && Number(m[2]) > 0)
+      progress.style.strokeDashoffset = String(295.3 * (1 - Math.min(1, Number(m[1]) / Number(m[2]))));
   }
 
   // The pictures come in three sets, drawn at 1, 2 and 3 pixels a design unit; only the
@@ -95,6 +97,7 @@
       () => {
         start.disabled = false;
         window.zukaReadyAt = performance.now();
+        keepOffline();
       },
     ],
   };
@@ -208,8 +211,10 @@
     document.body.appendChild(script);
   }
 
-  // The worker keeps this screen's pictures besides the game.
-  if ('serviceWorker' in navigator && window.isSecureContext) {
+  // The worker keeps this screen's pictures besides the game. It starts once the page has
+  // loaded, so that its copy comes from the browser's own cache, not the network again.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
     navigator.serviceWorker
       .register(`sw.js?pictures=${pictures}`)
       .catch((e) => console.warn('zuka: offline use is not available (' + e + ')'));
