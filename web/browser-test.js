@@ -187,12 +187,7 @@ async function checkPictureSet(game, downloads, expected, what) {
 // filled opens the store page in a new tab (at its lift, the moment the browser allows);
 // a short touch opens nothing.
 async function checkGateOnAPhone(browser, address, problems, shots) {
-  const phone = await browser.newContext({
-    viewport: { width: 390, height: 844 },
-    deviceScaleFactor: 3,
-    hasTouch: true,
-    isMobile: true,
-  });
+  const phone = await touchScreen(browser, 390, 844, 3);
   await phone.route('https://play.google.com/**', (r) => r.fulfill({ body: 'store', contentType: 'text/plain' }));
   await phone.addInitScript(hideLikeAPhone);
   const downloads = pictureDownloads(phone);
@@ -587,6 +582,97 @@ async function checkCompression(page, address) {
   check(wasm && wasm[0] > 0 && wasm[0] < wasm[1] / 2, `the page fetched zuka.wasm compressed (${wasm && wasm.join(' of ')} bytes)`);
 }
 
+// Held sideways, a phone shows a picture asking to turn it, and its frame is still the
+// upright one, sharp when it is turned (three pixels a point at 3x, not scaled up);
+// turned mid-board, the board is there again upright. A tablet held sideways keeps a
+// portrait frame of its height and fetches the one picture set its upright size needs.
+// On a phone with a notch and a home bar the frame keeps inside the safe area.
+async function checkTurnedScreens(browser, address, problems, shots) {
+  const phone = await touchScreen(browser, 844, 390, 3);
+  const downloads = pictureDownloads(phone);
+  const page = await openGame(phone, `${address}?pairs=4&theme=0`, problems);
+  const game = new Game(page, shots, 'turned', true);
+  await game.ready();
+  await game.tapPage(422, 195);
+  await waitFor('a board', 20, async () => aBoard(await game.state()));
+  const sideways = await quietly(
+    page,
+    "[!document.getElementById('turn').hidden, canvas.width, canvas.height]"
+  );
+  const [turnPicture] = await game.coloursAtPage('sideways', [{ x: 20, y: 20 }]);
+  await page.setViewportSize({ width: 390, height: 844 });
+  const s = await waitFor('the board upright', 10, async () => {
+    const state = await game.state();
+    return aBoard(state) && state;
+  });
+  const backs = await waitFor('every back drawn upright', 10, async () =>
+    (await game.colours('upright', s.game.cards.map(beside))).every(isGreen)
+  );
+  const upright = await quietly(
+    page,
+    "[document.getElementById('turn').hidden, canvas.getBoundingClientRect().width, canvas.getBoundingClientRect().height]"
+  );
+  check(
+    sideways[0] && isWhite(turnPicture) && sideways[1] === 1170 && sideways[2] === 2532,
+    `a phone held sideways at the first tap shows the turning picture over an upright 1170x2532 frame`
+  );
+  check(
+    upright[0] && upright[1] === 390 && upright[2] === 844 && backs,
+    'turned upright, the picture goes and the board fills the screen at its own size'
+  );
+  await page.setViewportSize({ width: 844, height: 390 });
+  const again = await waitFor('the picture again', 5, () => quietly(page, "!document.getElementById('turn').hidden"));
+  await page.setViewportSize({ width: 390, height: 844 });
+  await waitFor('the board after turning back', 10, async () =>
+    (await game.colours('turned-back', s.game.cards.map(beside))).every(isGreen)
+  );
+  check(again, 'turned sideways mid-board the picture shows again; upright, the board is back');
+  await checkPictureSet(game, downloads, 2, 'a 390x844 phone at 3x held sideways');
+  await phone.close();
+
+  const tablet = await touchScreen(browser, 1366, 1024, 2);
+  const tabletDownloads = pictureDownloads(tablet);
+  const tabletPage = await openGame(tablet, address, problems);
+  const tabletGame = new Game(tabletPage, shots, 'tablet', true);
+  await tabletGame.startToMenu(menuDrawnIn);
+  const frame = await quietly(
+    tabletPage,
+    "[!document.getElementById('turn').hidden, canvas.width, canvas.height]"
+  );
+  check(
+    !frame[0] && frame[2] === 2048 && Math.abs(frame[1] / frame[2] - 9 / 16) < 0.01,
+    `a tablet held sideways keeps a portrait frame of its height (${frame[1]}x${frame[2]}), no turning picture`
+  );
+  await checkPictureSet(tabletGame, tabletDownloads, 3, 'a 1024x1366 tablet at 2x held sideways');
+  await tablet.close();
+
+  // A notch of 47 points above and a home bar of 34 below, as Chromium stands them in.
+  const notched = await touchScreen(browser, 390, 844, 3);
+  const notchedPage = await notched.newPage();
+  const cdp = await notched.newCDPSession(notchedPage);
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34, left: 0, right: 0 } });
+  notchedPage.on('console', (m) => {
+    if (m.type() === 'error' || /zuka: (warning|error)/.test(m.text())) problems.push(`${m.type()}: ${m.text()}`);
+  });
+  await notchedPage.goto(address);
+  const notchedGame = new Game(notchedPage, shots, 'notch', true);
+  await notchedGame.startToMenu(menuDrawnIn);
+  const placed = await quietly(notchedPage, '(() => { const r = canvas.getBoundingClientRect(); return [r.top, r.bottom]; })()');
+  const [above, below] = await notchedGame.coloursAtPage('notch', [
+    { x: 195, y: 20 },
+    { x: 195, y: 830 },
+  ]);
+  check(
+    placed[0] >= 47 - 0.5 && placed[1] <= 844 - 34 + 0.5 && [above, below].every((c) => c.every((v) => v < 20)),
+    `with a notch and a home bar the frame keeps inside the safe area (${placed.map((v) => v.toFixed(0)).join(' to ')}), black outside`
+  );
+  await notched.close();
+}
+
+// A phone's or a tablet's browser: `width` x `height` points at `scale` pixels a point, touch.
+const touchScreen = (browser, width, height, scale) =>
+  browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale, hasTouch: true, isMobile: true });
+
 // A page of the game with its console watched: errors from the browser and warnings
 // from the game are kept in `problems`.
 async function openGame(context, address, problems) {
@@ -768,6 +854,7 @@ const ownChecks = {
   polish: checkPolishBrowser,
   offline: checkOfflineCopy,
   tabs: checkTwoTabs,
+  turned: checkTurnedScreens,
 };
 
 async function run(o) {
@@ -893,22 +980,38 @@ async function run(o) {
     });
     check(reloaded.globals.language === other, `a reload keeps the language chosen (${other})`);
 
-    // For a home screen: the manifest's icons are served at the sizes it names.
+    // For a home screen: the manifest's icons and screenshots are served at the sizes it
+    // names, one icon maskable; and Chromium finds the page installable.
     const icons = await page.evaluate(async () => {
       const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
       const seen = [];
-      for (const icon of manifest.icons) {
+      for (const picture of [...manifest.icons, ...(manifest.screenshots || [])]) {
         const img = new Image();
-        img.src = new URL(icon.src, document.baseURI).href;
+        img.src = new URL(picture.src, document.baseURI).href;
         await img.decode();
-        seen.push(`${img.naturalWidth}x${img.naturalHeight}` === icon.sizes ? icon.sizes : `wrong ${icon.src}`);
+        const size = `${img.naturalWidth}x${img.naturalHeight}`;
+        seen.push(size === picture.sizes ? `${picture.purpose || picture.form_factor} ${size}` : `wrong ${picture.src}`);
       }
-      return { name: manifest.name, display: manifest.display, seen };
+      return { name: manifest.name, id: manifest.id, seen };
     });
     check(
-      icons.name === 'Zuka' && icons.seen.join() === '192x192,512x512',
-      `the web app manifest names the game with icons of ${icons.seen.join(' and ')}`
+      icons.name === 'Zuka' &&
+        icons.id === './' &&
+        icons.seen.join() === 'any 192x192,any 512x512,maskable 512x512,narrow 1080x1920,narrow 1080x1920',
+      `the web app manifest names the game, has an id, icons and screenshots: ${icons.seen.join(', ')}`
     );
+    // The test's profile is an incognito one, which Chromium never installs from: that
+    // one error is the profile's, not the page's.
+    const cdp = await context.newCDPSession(page);
+    const pageErrors = async () => {
+      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+      const { errors } = await cdp.send('Page.getAppManifest');
+      return [...installabilityErrors.filter((e) => e.errorId !== 'in-incognito').map((e) => e.errorId), ...errors.map((e) => e.message)];
+    };
+    const installable = await waitFor('an installable page', 20, async () => (await pageErrors()).length === 0 && 'none').catch(
+      async () => (await pageErrors()).join(', ')
+    );
+    check(installable === 'none', `Chromium's installability report and manifest parser find no error (${installable})`);
 
     // Offline: the service worker answers from its copy, once it has kept it whole.
     await waitFor('the offline copy kept', 60, async () => {
@@ -926,12 +1029,7 @@ async function run(o) {
     await context.close();
 
     // A phone: a tall screen of two pixels a point, played by touch.
-    const phone = await browser.newContext({
-      viewport: { width: 360, height: 780 },
-      deviceScaleFactor: 2,
-      hasTouch: true,
-      isMobile: true,
-    });
+    const phone = await touchScreen(browser, 360, 780, 2);
     const phoneDownloads = pictureDownloads(phone);
     page = await openGame(phone, address, problems);
     game = new Game(page, o.shots, 'phone', true);
@@ -952,6 +1050,7 @@ async function run(o) {
     await checkLostScreen(browser, address, problems, o.shots);
     await checkOfflineCopy(browser, address, problems, o.shots, o.site);
     await checkTwoTabs(browser, address, problems, o.shots);
+    await checkTurnedScreens(browser, address, problems, o.shots);
 
     // A wide window: the frame is phone-shaped, as tall as the window, in its middle.
     const wide = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });

@@ -67,12 +67,46 @@ foreach(density 1 2 3)
 endforeach()
 add_custom_target(zuka_picture_packages ALL DEPENDS ${picture_packages})
 
-foreach(file index.html page.js sw.js manifest.webmanifest)
+foreach(file index.html page.js sw.js)
   configure_file(${page_dir}/${file} ${ZUKA_SITE_DIR}/${file} COPYONLY)
 endforeach()
 foreach(icon zuka-icon-192.png zuka-icon-512.png)
   configure_file(${ZUKA_ASSET_DIR}/${icon} ${ZUKA_SITE_DIR}/${icon} COPYONLY)
 endforeach()
+
+# Android crops a maskable icon to its own shape: the icon on its own sky colour, inside
+# the middle 80 % that every shape keeps.
+find_program(ZUKA_CONVERT NAMES convert-im6.q16 convert)
+if(NOT ZUKA_CONVERT)
+  message(FATAL_ERROR "ImageMagick's convert makes the page's maskable icon: apt-get install imagemagick")
+endif()
+set(maskable ${ZUKA_SITE_DIR}/zuka-icon-maskable-512.png)
+add_custom_command(
+  OUTPUT ${maskable}
+  COMMAND ${ZUKA_CONVERT} -size 512x512 "xc:#baeee6" "(" ${ZUKA_ASSET_DIR}/zuka-icon-512.png -resize 72% ")" -gravity
+          center -composite -strip ${maskable}
+  DEPENDS ${ZUKA_ASSET_DIR}/zuka-icon-512.png
+  COMMENT "Making the maskable icon"
+  VERBATIM)
+
+# Screenshots for an install prompt, which web/build takes with the headless runner; a
+# build without them has a manifest without them.
+set(ZUKA_WEB_SCREENSHOTS "" CACHE PATH "folder with screenshot-menu.png and screenshot-board.png for the manifest")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${page_dir}/manifest.webmanifest)
+file(READ ${page_dir}/manifest.webmanifest manifest)
+set(screenshots "")
+if(ZUKA_WEB_SCREENSHOTS AND EXISTS ${ZUKA_WEB_SCREENSHOTS}/screenshot-menu.png
+   AND EXISTS ${ZUKA_WEB_SCREENSHOTS}/screenshot-board.png)
+  foreach(shot screenshot-menu.png screenshot-board.png)
+    configure_file(${ZUKA_WEB_SCREENSHOTS}/${shot} ${ZUKA_SITE_DIR}/${shot} COPYONLY)
+    list(APPEND screenshots ${ZUKA_SITE_DIR}/${shot})
+  endforeach()
+else()
+  message(WARNING "no screenshots in ZUKA_WEB_SCREENSHOTS (web/build takes them): the manifest has none")
+  string(JSON manifest REMOVE "${manifest}" screenshots)
+  file(REMOVE ${ZUKA_SITE_DIR}/screenshot-menu.png ${ZUKA_SITE_DIR}/screenshot-board.png)
+endif()
+file(WRITE ${ZUKA_SITE_DIR}/manifest.webmanifest "${manifest}")
 
 # The page sealed for serving: version.json, the names and hashes of the files that the
 # service worker keeps to, and the compressed copies a server sends; made again whenever
@@ -81,6 +115,7 @@ set(page_files "")
 foreach(file index.html page.js sw.js manifest.webmanifest zuka-icon-192.png zuka-icon-512.png)
   list(APPEND page_files ${ZUKA_SITE_DIR}/${file})
 endforeach()
+list(APPEND page_files ${maskable} ${screenshots})
 set(site_files ${PROJECT_SOURCE_DIR}/web/site-files)
 add_custom_command(
   OUTPUT ${ZUKA_SITE_DIR}/version.json

@@ -16,24 +16,55 @@
   canvas.getContext = (type, attributes) =>
     getContext(type, /webgl/.test(type) ? { ...attributes, preserveDrawingBuffer: true } : attributes);
 
-  // A window at least as tall as wide is the frame; a wider one gets a phone-shaped
-  // frame of its full height. The game decides, as it does for a desktop window.
+  // The part of the page clear of a notch, rounded corners and a home bar, in page points
+  // (the page reaches under them: viewport-fit=cover); the frame goes inside it.
+  const safe = document.getElementById('safe');
+  function safeArea() {
+    const style = getComputedStyle(safe);
+    const inset = (side) => parseFloat(style.getPropertyValue(`padding-${side}`)) || 0;
+    const left = inset('left');
+    const top = inset('top');
+    return {
+      left,
+      top,
+      width: Math.max(1, window.innerWidth - left - inset('right')),
+      height: Math.max(1, window.innerHeight - top - inset('bottom')),
+    };
+  }
+
+  // A phone or a tablet is held either way, and its frame and pictures are chosen from its
+  // upright size whichever way it is held at the first tap; a phone held sideways shows a
+  // picture asking to turn it. A desktop's window is taken as it is.
+  const handheld = navigator.maxTouchPoints > 0;
+  const isPhone = () => handheld && Math.min(window.innerWidth, window.innerHeight) < 600;
+  const upright = (w, h) => (handheld && w > h ? [h, w] : [w, h]);
+
+  // An upright window is the frame; a wider one (a desktop's, a tablet's held sideways)
+  // gets a phone-shaped frame of its full height. The game decides, as it does for a
+  // desktop window.
   function portraitFrame() {
-    const w = Math.max(1, Math.floor(window.innerWidth));
-    const h = Math.max(1, Math.floor(window.innerHeight));
-    const [width, height] = JSON.parse(Module.ccall('zukaPortraitFrame', 'string', ['number', 'number'], [w, h]));
+    const area = safeArea();
+    let [w, h] = [area.width, area.height];
+    if (isPhone()) [w, h] = upright(w, h);
+    const [width, height] = JSON.parse(
+      Module.ccall('zukaPortraitFrame', 'string', ['number', 'number'], [Math.floor(w), Math.floor(h)])
+    );
     return { width, height };
   }
 
-  // The frame keeps its shape when the window changes: it is fitted in and centred.
+  // The frame keeps its shape when the window changes: it is fitted into the safe area
+  // and centred there; the page's black is beside it.
+  const turn = document.getElementById('turn');
   function place() {
-    const scale = Math.min(window.innerWidth / frame.width, window.innerHeight / frame.height);
+    const area = safeArea();
+    const scale = Math.min(area.width / frame.width, area.height / frame.height);
     const w = frame.width * scale;
     const h = frame.height * scale;
     canvas.style.width = w + 'px';
     canvas.style.height = h + 'px';
-    canvas.style.left = (window.innerWidth - w) / 2 + 'px';
-    canvas.style.top = (window.innerHeight - h) / 2 + 'px';
+    canvas.style.left = area.left + (area.width - w) / 2 + 'px';
+    canvas.style.top = area.top + (area.height - h) / 2 + 'px';
+    turn.hidden = !(isPhone() && window.innerWidth > window.innerHeight);
   }
 
   // Emscripten reports the download as "Downloading data... (done/total)".
@@ -49,11 +80,13 @@
   // one this screen needs is fetched, chosen before anything is: the set nearest above the
   // frame's pixels a unit, as the game would choose from all three. The game fits its
   // 640 x 1136 design to the frame, so that is the smaller of the frame's width / 640 and
-  // height / 1136, whatever the window's shape. A window changed before the tap keeps the
-  // set fetched: the game shows the pictures it has.
+  // height / 1136, whatever the window's shape, and of a phone's or a tablet's upright
+  // size, so that turning it never asks for another set. A window changed before the tap
+  // keeps the set fetched: the game shows the pictures it has.
   function pictureScale() {
     const dpr = window.devicePixelRatio || 1;
-    const scale = Math.min((window.innerWidth * dpr) / 640, (window.innerHeight * dpr) / 1136);
+    const [w, h] = upright(window.innerWidth, window.innerHeight);
+    const scale = Math.min((w * dpr) / 640, (h * dpr) / 1136);
     return scale <= 1.001 ? 1 : scale <= 2.001 ? 2 : 3;
   }
   const pictures = pictureScale();
@@ -215,6 +248,7 @@
   // loaded, so that its copy comes from the browser's own cache, not the network again.
   function keepOffline() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    if (navigator.serviceWorker.controller) navigator.serviceWorker.controller.postMessage('started');
     navigator.serviceWorker
       .register(`sw.js?pictures=${pictures}`)
       .catch((e) => console.warn('zuka: offline use is not available (' + e + ')'));

@@ -143,6 +143,12 @@ function lookOnce() {
   return looking;
 }
 
+// A page that has started says so: the page it replaced (a reload) is gone by then, and
+// with it the last use of an older build.
+self.addEventListener('message', (event) => {
+  if (event.data === 'started') event.waitUntil(readState().then(dropUnused));
+});
+
 self.addEventListener('install', () => self.skipWaiting());
 
 self.addEventListener('activate', (event) =>
