@@ -36,6 +36,16 @@ bool isLocaleName(const std::string& s) {
   return true;
 }
 
+// "0 (nature), 1 (numbers) or 2 (food)": every row, by its files' name.
+std::string themeChoices() {
+  std::string out;
+  for (const Theme& t : themes()) {
+    if (!out.empty()) out += t.number == static_cast<int>(themes().size()) - 1 ? " or " : ", ";
+    out += std::to_string(t.number) + " (" + t.filePrefix + ")";
+  }
+  return out;
+}
+
 }  // namespace
 
 bool isPairsChoice(int pairs) { return pairs >= 2 && pairs <= 18 && pairs % 2 == 0; }
@@ -145,7 +155,7 @@ std::optional<Options> parseFlags(const std::vector<std::string>& args, std::str
         return std::nullopt;
       }
       if (a == "--theme" && (!whole || !isThemeChoice(n))) {
-        error = "--theme takes 0 (nature), 1 (numbers), 2 (food), 3 (mechanics) or 4 (flags), not \"" + v + "\"";
+        error = "--theme takes " + themeChoices() + ", not \"" + v + "\"";
         return std::nullopt;
       }
       (a == "--pairs" ? o.pairs : o.theme) = n;

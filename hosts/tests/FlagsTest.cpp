@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "cards/Theme.h"
 #include "hosts/Flags.h"
 
 namespace zuka {
@@ -60,7 +61,7 @@ TEST(FlagsTest, RefusesBadInput) {
       {"--pairs", "3"},
       {"--pairs", "20"},
       {"--pairs", "0"},
-      {"--theme", "5"},
+      {"--theme", std::to_string(themes().size())},
       {"--theme", "-1"},
       {"--until", "1e308"},
       {"--until", "604801"},
