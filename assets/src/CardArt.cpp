@@ -29,16 +29,21 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
-// A closed path through `corners`, in order.
-void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> corners) {
+// An open path through `points`, in order, begun apart from any path before it.
+void polyline(cairo_t* cr, std::initializer_list<std::pair<double, double>> points) {
   bool first = true;
-  for (const auto& [x, y] : corners) {
+  for (const auto& [x, y] : points) {
     if (first)
       cairo_move_to(cr, x, y);
     else
       cairo_line_to(cr, x, y);
     first = false;
   }
+}
+
+// A closed path through `corners`, in order.
+void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> corners) {
+  polyline(cr, corners);
   cairo_close_path(cr);
 }
 
@@ -747,6 +752,75 @@ void grown(cairo_t* cr, double k, void (*draw)(cairo_t*)) {
   cairo_restore(cr);
 }
 
+// ---- flags: a mark on those that colour alone tells apart ----------------
+//
+// Tricolours and a few others differ only in the hue of a stripe, which a child
+// who sees red and green alike (or blue and green, or only lightness) cannot
+// tell. Those flags carry a round white badge at their centre with a symbol a
+// child knows, in ink, so the pair differs in shape too.
+
+void badge(cairo_t* cr) {
+  cairo_arc(cr, 65, 65, 36, 0, 2 * M_PI);
+  fillAndOutline(cr, white, ink, 4);
+}
+
+// Italy: the boot the country's outline is known by, slanting from the north-west
+// with its toe to the west; slanting, too, it shares little with the cactus.
+void bootMark(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_translate(cr, 65, 65);
+  cairo_rotate(cr, -M_PI / 6);
+  cairo_translate(cr, -65, -65);
+  polygon(cr, {{58, 37}, {74, 37}, {74, 77}, {72, 85}, {44, 85}, {42, 79}, {50, 73}, {58, 69}});
+  cairo_restore(cr);
+  fillAndOutline(cr, hex(0xC62828), ink, 4);
+}
+
+// Mexico: the cactus the eagle of its emblem stands on.
+void cactusMark(cairo_t* cr) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  polyline(cr, {{65, 86}, {65, 46}});
+  polyline(cr, {{65, 72}, {50, 72}, {50, 56}});
+  polyline(cr, {{65, 66}, {80, 66}, {80, 52}});
+  inkedStroke(cr, 9, hex(0x43A047));
+}
+
+// India: the wheel of its flag, grown to fill the badge.
+void wheelMark(cairo_t* cr) {
+  const Colour navy = hex(0x1A237E);
+  setColour(cr, navy);
+  cairo_set_line_width(cr, 6);
+  cairo_arc(cr, 65, 65, 23, 0, 2 * M_PI);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 3);
+  for (int k = 0; k < 12; ++k) {
+    const double a = k * M_PI / 6;
+    cairo_move_to(cr, 65, 65);
+    cairo_line_to(cr, 65 + 23 * std::cos(a), 65 + 23 * std::sin(a));
+  }
+  cairo_stroke(cr);
+  cairo_arc(cr, 65, 65, 6, 0, 2 * M_PI);
+  cairo_fill(cr);
+}
+
+// China: the great star of its flag, grown to fill the badge.
+void starMark(cairo_t* cr) {
+  starPath(cr, 65, 67, 28, 11);
+  fillAndOutline(cr, hex(0xFFDE00), ink, 4);
+}
+
+// The mark goes with the flag, whichever row and place it has.
+void drawFlagMark(cairo_t* cr, const std::string& picture) {
+  const std::pair<const char*, void (*)(cairo_t*)> marks[] = {
+      {"IT", bootMark}, {"MX", cactusMark}, {"CN", starMark}, {"IN", wheelMark}};
+  for (const auto& [country, mark] : marks)
+    if (picture == flagEmoji(country)) {
+      badge(cr);
+      mark(cr);
+    }
+}
+
 void drawCustom(cairo_t* cr, int theme, int n) {
   if (theme == 0 && n == 1) return pawPrint(cr);
   if (theme == 0 && n == 12) return teddyBear(cr);
@@ -798,6 +872,10 @@ void drawCardPicture(Canvas& canvas, int theme, int cardNumber) {
       vectorEmoji().draw(cr, card.emoji, cx, cy, box);
     else
       emoji().draw(cr, card.emoji, cx, cy, box);
+    cairo_save(cr);
+    cairo_scale(cr, canvas.width() / 130.0, canvas.height() / 130.0);
+    drawFlagMark(cr, card.emoji);
+    cairo_restore(cr);
   }
 }
 

@@ -131,7 +131,8 @@ const std::vector<ThemeArt>& themeArt() {
        {{"\U0001F34E", true, 0, 0, 76, 0}},
        true,
        {
-           "\U0001F34E",  // apple
+           // Green: the red apple had the tomato's colour and nearly its outline.
+           "\U0001F34F",  // apple
            "\U0001F350",  // pear
            "",            // muffin
            "\U0001F9C0",  // cheese

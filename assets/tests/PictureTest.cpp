@@ -119,33 +119,13 @@ TEST(Pictures, CardObjectsStayClearOfThePicturesEdges) {
       }
 }
 
-// Share of the pixels covered by either picture that only one of them covers, with
-// `b` taken as it is or mirrored, whichever is nearer: a child sees a mirrored outline
-// as the same one.
-double outlineDifference(const test::Image& a, const test::Image& b) {
-  double nearest = 1;
-  for (bool mirrored : {false, true}) {
-    int either = 0, one = 0;
-    for (int y = 0; y < a.height; ++y)
-      for (int x = 0; x < a.width; ++x) {
-        const int bx = mirrored ? b.width - 1 - x : x;
-        const bool inA = a.rgba[(static_cast<std::size_t>(y) * a.width + x) * 4 + 3] > 127;
-        const bool inB = b.rgba[(static_cast<std::size_t>(y) * b.width + bx) * 4 + 3] > 127;
-        either += inA || inB;
-        one += inA != inB;
-      }
-    if (either > 0) nearest = std::min(nearest, static_cast<double>(one) / either);
-  }
-  return nearest;
-}
-
 // Tools of one kind are told apart by their outline, not by a colour or a small mark:
 // the two screwdrivers once shared all but their tips (0.08 by this measure).
 TEST(Pictures, ToolsOfOneKindDifferInOutline) {
   const std::pair<const char*, const char*> kinds[] = {{"mechanics1.png", "mechanics2.png"},
                                                        {"mechanics11.png", "mechanics12.png"}};
   for (const auto& [first, second] : kinds)
-    EXPECT_GT(outlineDifference(decodePng(assetPath(first)), decodePng(assetPath(second))), 0.15)
+    EXPECT_GT(test::outlineDifference(decodePng(assetPath(first)), decodePng(assetPath(second))), 0.15)
         << first << " has the outline of " << second;
 }
 

@@ -88,6 +88,23 @@ double pictureDifference(const Image& a, const Image& b) {
   return sum / static_cast<double>(a.rgba.size());
 }
 
+double outlineDifference(const Image& a, const Image& b) {
+  double nearest = 1;
+  for (bool mirrored : {false, true}) {
+    int either = 0, one = 0;
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x) {
+        const int bx = mirrored ? b.width - 1 - x : x;
+        const bool inA = a.rgba[(static_cast<std::size_t>(y) * a.width + x) * 4 + 3] > 127;
+        const bool inB = b.rgba[(static_cast<std::size_t>(y) * b.width + bx) * 4 + 3] > 127;
+        either += inA || inB;
+        one += inA != inB;
+      }
+    if (either > 0) nearest = std::min(nearest, static_cast<double>(one) / either);
+  }
+  return nearest;
+}
+
 int run(const std::string& commandLine) { return std::system(commandLine.c_str()); }
 
 }  // namespace zuka::assets::test

@@ -37,6 +37,11 @@ double rms(const std::vector<float>& samples, std::size_t begin, std::size_t end
 // 0 (same) to 1; 1 when their sizes differ.
 double pictureDifference(const Image& a, const Image& b);
 
+// Share of the pixels covered by either picture that only one of them covers, with
+// `b` taken as it is or mirrored, whichever is nearer: a child sees a mirrored outline
+// as the same one. 0 (one outline) to 1.
+double outlineDifference(const Image& a, const Image& b);
+
 // Runs a shell command; returns its exit status.
 int run(const std::string& commandLine);
 
