@@ -191,10 +191,13 @@ void SdlWindow::setFullscreen(bool fullscreen) {
       return;
     }
   }
+  if (fullscreen) s.maximisedBeforeFullscreen = (SDL_GetWindowFlags(w) & SDL_WINDOW_MAXIMIZED) != 0;
   if (SDL_SetWindowFullscreen(w, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     diagnostics_.warn(std::string("full screen could not be ") + (fullscreen ? "entered" : "left") + " (" +
                       SDL_GetError() + ")");
+    return;
   }
+  if (!fullscreen && s.maximisedBeforeFullscreen) SDL_MaximizeWindow(w);
 }
 
 std::vector<Color4B> SdlWindow::shownPixels(int& width) const {

@@ -105,6 +105,9 @@ struct SdlWindow::State {
   // windowed place and size to come back to.
   bool ownFullscreen = false;
   SDL_Rect windowed{};
+  // The window was maximised when full screen was entered. Leaving full screen gives
+  // back the size from before the maximising, so the window is maximised again over it.
+  bool maximisedBeforeFullscreen = false;
 
   TouchFeed& feedFor(Director& director) {
     if (!feed) feed.emplace(director);
