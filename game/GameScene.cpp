@@ -207,8 +207,10 @@ void GameScene::touchTargets(TouchTargets& out) const {
     out.push_back(t);
   }
   if (giftStar_ && isGiftStarActive_ && giftStarRestPosition_ != Vec2{} &&
-      giftStar_->position() == giftStarRestPosition_)
+      giftStar_->position() == giftStarRestPosition_) {
     out.push_back(targetAt("star", *giftStar_));
+    out.back().pulls = true;  // the one thing left to touch
+  }
   out.push_back(targetAt("back", *backButton_, !leaving_));
 }
 

@@ -183,7 +183,9 @@ void MainScene::onTouchesEnded(const Touches&) {
   draggedFrame_ = nullptr;
 }
 
-void MainScene::onKeyReleased(Key) {}
+void MainScene::onKeyReleased(Key key) {
+  if (key == Key::Back && rateusShown() && rateusCloseButton_->numberOfRunningActions() == 0) closeRateusPopup();
+}
 
 bool MainScene::framesGlide() const { return pairsStrip_->glides() || themeStrip_->glides(); }
 
@@ -236,6 +238,7 @@ void MainScene::touchTargets(TouchTargets& out) const {
   if (rateusShown()) {
     out.push_back(targetAt("rate", *rateusButton_));
     out.push_back(targetAt("close", *rateusCloseButton_));
+    out.back().pulls = true;  // the way out, not the way to the store
     return;
   }
   const bool open = !isLeaving_;
@@ -245,7 +248,14 @@ void MainScene::touchTargets(TouchTargets& out) const {
   for (const themesButtonsSpriteTitles_struct& b : themesButtons_)
     out.push_back(targetAt("theme " + std::to_string(b.themeNumber), *b.button, open));
   out.push_back(targetAt("play", *playButton_, open));
+  out.back().start = true;
   out.push_back(targetAt("settings", *settingsButton_, open));
+}
+
+void MainScene::focusArrived(const TouchTarget& target) {
+  for (ChoiceStrip* strip : {&*pairsStrip_, &*themeStrip_})
+    for (const ChoiceStrip::Button& b : strip->buttons())
+      if (b.button == target.node) strip->show(*b.button);
 }
 
 void MainScene::writeState(JsonWriter& w) const {

@@ -57,7 +57,8 @@ class MainScene : public Layer {
   void onTouchesMoved(const Touches& touches) override;
   // Stops a gate ever started; then, without the popup, a dragged frame snaps.
   void onTouchesEnded(const Touches& touches) override;
-  // The menu neither closes nor changes on the back key.
+  // The back key closes the rate-us popup, as its close button does; otherwise the menu
+  // neither closes nor changes on it.
   void onKeyReleased(Key key) override;
 
   // Click sound and pulse; a button that is still running an action ignores the press.
@@ -67,10 +68,13 @@ class MainScene : public Layer {
   // Slides the strips in; the rate-us check follows when they have arrived.
   void comeBackWithElements();
 
-  // The rate-us popup's "rate" and "close" while it is shown; otherwise the intro's big
-  // "start" button while the intro runs, the strips' places ("pairs N", "theme K"),
-  // "play" and "settings". All are disabled once the menu is leaving.
+  // The rate-us popup's "rate" and "close" while it is shown, the focus pulled to close;
+  // otherwise the intro's big "start" button while the intro runs, the strips' places
+  // ("pairs N", "theme K"), "play", where the focus starts, and "settings". All are
+  // disabled once the menu is leaving.
   void touchTargets(TouchTargets& out) const override;
+  // A strip's button the focus comes to is scrolled into view.
+  void focusArrived(const TouchTarget& target) override;
   // Not while a frame glides or snaps, nor while the strips slide in.
   bool isSettled() const override;
 
@@ -165,6 +169,9 @@ class MainScene : public Layer {
   // A touch began at `p` while the popup is shown: the rate button starts the gate, the
   // close button closes the popup; anything else does nothing.
   void rateusTouched(Vec2 p);
+  // Closes the popup as its close button does (input off for 0.4 s, its click), and
+  // stops a gate held on the rate button.
+  void closeRateusPopup();
   // Starts the gate from its first light; the caller has set holdTarget and placed it.
   void holdForTwoSecondsStuffStart();
   // The gate has filled: opens what holdTarget names.

@@ -49,10 +49,16 @@ void MainScene::rateusTouched(Vec2 p) {
                            (at.y - 0.5f * panel.height) + button.y + rateusButton_->contentSize().height);
     holdForTwoSecondsStuffStart();
   } else if (isClickSprite(*rateusCloseButton_, p) && rateusCloseButton_->numberOfRunningActions() == 0) {
-    setToucheOff(0.4f);
-    buttonClickAction(*rateusCloseButton_);
-    rateusPopup_->setScale(0);
+    closeRateusPopup();
   }
+}
+
+void MainScene::closeRateusPopup() {
+  setToucheOff(0.4f);
+  buttonClickAction(*rateusCloseButton_);
+  rateusPopup_->setScale(0);
+  // A finger still on the rate button would otherwise open the store behind a closed popup.
+  if (holdTarget_ != 0) holdForTwoSecondsStuffStop();
 }
 
 void MainScene::holdForTwoSecondsStuffCreate() {

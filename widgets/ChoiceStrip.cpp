@@ -105,6 +105,26 @@ void ChoiceStrip::dragTo(Vec2 p) {
   }
 }
 
+void ChoiceStrip::show(const Sprite& button) {
+  const auto at = std::find_if(buttons_.begin(), buttons_.end(), [&](const Button& b) { return b.button == &button; });
+  if (at == buttons_.end()) return;
+  // Buttons stand in strip order from the bottom up.
+  const float y = sceneY(button);
+  const float half = 0.5f * button.contentSize().height * button.scaleY();
+  const float upper = at + 1 != buttons_.end() ? sceneY(*(at + 1)->button) + 1 : y + half;
+  const float lower = at != buttons_.begin() ? sceneY(*(at - 1)->button) - 1 : y - half;
+  float d = upper > visibleTop_ ? visibleTop_ - upper : lower < 0 ? -lower : 0;
+  if (rule_.bounded) {
+    // Towards a bound and no further; a strip a drag left past one is not pulled back.
+    const float bar = sceneY(*inner_);
+    if (d < 0) d = std::min(0.0f, std::max(d, visibleTop_ - kHeight - bar));
+    if (d > 0) d = std::max(0.0f, std::min(d, highest_ - bar));
+  }
+  if (d == 0) return;
+  inner_->setPosition(inner_->position().x, inner_->position().y + d);
+  frame_->setPosition(frame_->position().x, frame_->position().y + d);
+}
+
 void ChoiceStrip::snap() {
   const Sprite* chosen = chosenButton();
   if (!chosen) return;

@@ -68,6 +68,10 @@ class ChoiceStrip {
   void dragTo(Vec2 p);
   // The dragged frame is let go.
   void snap();
+  // Scrolls the strip, its inner bar and the frame together at once, so that `button`
+  // stands wholly in view and the middles of the buttons beside it too (the next press of
+  // an arrow finds them), as far as the strip's bounds let it; the choice stays.
+  void show(const Sprite& button);
   // True while the frame glides or snaps.
   bool glides() const { return frame_->numberOfRunningActions() > 0; }
 

@@ -2,10 +2,14 @@
 // timeline, the gift star's touch rule, the names in both languages, and the ways out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
+#include "cards/Grid.h"
 #include "cards/tests/TouchGap.h"
 #include "game/GameScene.h"
+#include "platform/core/Focus.h"
 #include "testbed/ScreenBed.h"
 
 namespace zuka {
@@ -329,6 +333,67 @@ TEST_F(GameSceneTest, LeavingRightAfterTheEndSendsStopPlayingOnly) {
   EXPECT_NE(when("StopPlaying"), -1);
   ASSERT_EQ(bed.replacements.size(), 1u);
   EXPECT_EQ(bed.replacements[0].to, "MainScene");
+}
+
+// The arrows on every board, on the frames the layouts are drawn for: from each card,
+// a move goes to the nearest card in its row or column that way, over empty cells, and
+// where there is none in line it goes to the same element on every frame (so an exact
+// tie, right from card 5 of 8 pairs, is broken alike on all of them).
+TEST(GameSceneArrows, MoveAlongTheGridsRowsAndColumnsOnEveryBoardAndFrame) {
+  const Size frames[] = {{640, 1136}, {1080, 2340}, {1536, 2048}, {720, 1280}};
+  const FocusMove moves[] = {FocusMove::Up, FocusMove::Down, FocusMove::Left, FocusMove::Right};
+  const char* names[] = {"up", "down", "left", "right"};
+  for (const Grid& grid : grids()) {
+    std::map<std::string, std::string> first;  // "card N up" -> where the first frame went
+    for (const Size frame : frames) {
+      SCOPED_TRACE(std::to_string(grid.pairs) + " pairs on " + std::to_string(int(frame.width)) + "x" +
+                   std::to_string(int(frame.height)));
+      testing::ScreenBed b(frame);
+      b.values.currentPairsNumber = grid.pairs;
+      for (int i = 1; i <= 4; ++i) b.h.assets.setSize("tyl_karty" + std::to_string(i) + ".png", {150, 186});
+      auto* g = b.open<GameScene>();
+      TouchTargets targets;
+      Focus::targetsOf(g, b.h.director.visibleSize(), targets);
+      // Each card's row and column, by the rank of its place among the cards'.
+      std::vector<float> xs, ys;
+      std::map<std::string, std::pair<int, int>> cell;
+      for (const TouchTarget& t : targets)
+        if (t.name.starts_with("card ")) xs.push_back(t.point.x), ys.push_back(t.point.y);
+      auto rank = [](std::vector<float> v, float at, bool down) {
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end(), [](float a, float c) { return std::fabs(a - c) < 1; }), v.end());
+        const int r = static_cast<int>(std::count_if(v.begin(), v.end(), [&](float x) { return x < at - 1; }));
+        return down ? static_cast<int>(v.size()) - 1 - r : r;
+      };
+      for (const TouchTarget& t : targets)
+        if (t.name.starts_with("card ")) cell[t.name] = {rank(ys, t.point.y, true), rank(xs, t.point.x, false)};
+      ASSERT_EQ(static_cast<int>(cell.size()), 2 * grid.pairs);
+      for (std::size_t from = 0; from < targets.size(); ++from) {
+        if (!cell.count(targets[from].name)) continue;
+        const auto [row, column] = cell[targets[from].name];
+        for (int m = 0; m < 4; ++m) {
+          Focus focus;
+          focus.reveal(targets);
+          for (std::size_t k = 0; k < from; ++k) focus.move(targets, FocusMove::Next);
+          ASSERT_EQ(focus.name(), targets[from].name);
+          focus.move(targets, moves[m]);
+          const std::string key = targets[from].name + " " + names[m];
+          // The nearest card in line that way, if any.
+          const int dr = m == 0 ? -1 : m == 1 ? 1 : 0, dc = m == 2 ? -1 : m == 3 ? 1 : 0;
+          std::string inLine;
+          for (int step = 1; step < 9 && inLine.empty(); ++step) {
+            for (const auto& [name, rc] : cell)
+              if (rc.first == row + dr * step && rc.second == column + dc * step) inLine = name;
+          }
+          if (!inLine.empty()) {
+            EXPECT_EQ(focus.name(), inLine) << key;
+          }
+          if (!first.count(key)) first[key] = focus.name();
+          EXPECT_EQ(focus.name(), first[key]) << key;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(GameSceneTest, LayoutOnATallPhone) {

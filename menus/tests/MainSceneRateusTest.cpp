@@ -124,22 +124,65 @@ TEST(MainSceneRateus, SecondPressOnTheRateButtonStartsTheGateAgain) {
   EXPECT_EQ(t.bed.h.web.opened().size(), 1u);
 }
 
-TEST(MainSceneRateus, CloseButtonHidesThePopupAtOnceAndLocksInputFor0_4s) {
-  PopupBed t;
-  Sprite& close = *t.menu->rateusCloseButton();
-  t.bed.h.press(MainSceneTestBed::centre(close));
-  EXPECT_FALSE(t.menu->rateusShown());
-  EXPECT_FALSE(t.bed.h.director.isInputEnabled());
-  EXPECT_EQ(t.effectCount("common_menu_click.mp3"), 1);
-  EXPECT_GT(close.numberOfRunningActions(), 0);
-  const double pressed = t.bed.h.director.time();
-  const double back = t.stepUntil([&] { return t.bed.h.director.isInputEnabled(); });
-  EXPECT_NEAR(back - pressed, 0.4, 1.0 / 60 + 1e-6);
-  t.bed.h.release(MainSceneTestBed::centre(close));
+// The close button and the back key (Escape, Backspace, a pad's B) close the popup alike.
+TEST(MainSceneRateus, CloseButtonOrBackKeyHidesThePopupAtOnceAndLocksInputFor0_4s) {
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "the back key" : "the close button");
+    PopupBed t;
+    Sprite& close = *t.menu->rateusCloseButton();
+    if (byKey)
+      t.bed.h.backKey();
+    else
+      t.bed.h.press(MainSceneTestBed::centre(close));
+    EXPECT_FALSE(t.menu->rateusShown());
+    EXPECT_FALSE(t.bed.h.director.isInputEnabled());
+    EXPECT_EQ(t.effectCount("common_menu_click.mp3"), 1);
+    EXPECT_GT(close.numberOfRunningActions(), 0);
+    const double pressed = t.bed.h.director.time();
+    const double back = t.stepUntil([&] { return t.bed.h.director.isInputEnabled(); });
+    EXPECT_NEAR(back - pressed, 0.4, 1.0 / 60 + 1e-6);
+    if (!byKey) t.bed.h.release(MainSceneTestBed::centre(close));
 
-  // The menu behind takes touches again.
-  t.tap(t.pairsButton(4));
-  EXPECT_EQ(t.bed.values.currentPairsNumber, 4);
+    // The menu behind takes touches again, and the back key does nothing more.
+    t.tap(t.pairsButton(4));
+    EXPECT_EQ(t.bed.values.currentPairsNumber, 4);
+    t.bed.h.backKey();
+    EXPECT_TRUE(t.bed.h.director.isInputEnabled());
+  }
+}
+
+// A finger still on the rate button when the back key closes the popup opens nothing
+// behind it: the gate stops with the popup.
+TEST(MainSceneRateus, TheBackKeyStopsAGateHeldOnTheRateButton) {
+  PopupBed t;
+  const Vec2 rate = MainSceneTestBed::centre(*t.menu->rateusButton());
+  t.bed.h.press(rate);
+  t.bed.h.stepSeconds(0.3);
+  t.bed.h.backKey();
+  EXPECT_FALSE(t.menu->holdPicture()->isVisible());
+  t.bed.h.stepSeconds(1.5);
+  t.bed.h.release(rate);
+  EXPECT_TRUE(t.bed.h.web.opened().empty());
+}
+
+// The keyboard's ring comes to the popup's close button, not to the way to the store:
+// when the first key comes with the popup up, and when the ring was already on the menu.
+TEST(MainSceneRateus, TheFocusGoesToTheCloseButton) {
+  for (const bool ringBefore : {false, true}) {
+    SCOPED_TRACE(ringBefore ? "ring shown before" : "first key on the popup");
+    MainSceneTestBed t;
+    t.bed.h.store.setBool("isRateLaunchFirstTime", true);
+    MainScene* menu = t.openFirst();
+    t.bed.h.stepSeconds(6.5);
+    ASSERT_FALSE(menu->rateusShown());
+    if (ringBefore) t.bed.h.director.moveFocus(FocusMove::Down);
+    t.stepUntil([&] { return menu->rateusShown(); });
+    t.bed.h.stepFrames(1);
+    if (!ringBefore) t.bed.h.director.moveFocus(FocusMove::Down);
+    const auto at = t.bed.h.director.focusedTarget();
+    ASSERT_TRUE(at.has_value());
+    EXPECT_EQ(at->name, "close");
+  }
 }
 
 // The close button, pressed by a second finger, hides the popup and locks input; the

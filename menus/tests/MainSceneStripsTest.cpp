@@ -243,5 +243,55 @@ INSTANTIATE_TEST_SUITE_P(Cases, Snap,
                                            SnapCase{"ThemeOnToMechanics", false, 450, 3, 473.75f, 94.25f}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// The ring walks the pairs strip by keys alone: each button it comes to stands wholly
+// in view, the strip and its frame scrolling together within the strip's bounds, so that
+// the buttons past the screen's top are reached up to 18; the choice stays 2 and the
+// frame stays over it. The theme strip, all in view, does not move.
+TEST(MainSceneStrips, TheRingScrollsTheStripToShowItsButton) {
+  MainSceneTestBed t;
+  MainScene* menu = t.openLater();
+  Director& d = t.bed.h.director;
+  const float top = d.visibleSize().height;
+  const float themeBar = MainScene::sceneY(*menu->themeInnerBar());
+  d.moveFocus(FocusMove::Down);  // shows the ring, on play
+  d.moveFocus(FocusMove::Next);
+  d.moveFocus(FocusMove::Next);  // round the end, from settings
+  for (int pairs = 2; pairs <= 18; pairs += 2) {
+    SCOPED_TRACE(pairs);
+    ASSERT_EQ(d.focusedTarget()->name, "pairs " + std::to_string(pairs));
+    const Rect box = d.focusedTarget()->box;
+    EXPECT_GE(box.minY(), 0);
+    EXPECT_LE(box.maxY(), top);
+    EXPECT_NEAR(MainScene::sceneY(*menu->pairsFrame()), MainScene::sceneY(t.pairsButton(2)), 1e-3);
+    const float bar = MainScene::sceneY(*menu->pairsInnerBar());
+    EXPECT_GE(bar, top - 1136 - 1e-3);
+    EXPECT_LE(bar, MainSceneTestBed::kPairsBarMax + 1e-3);
+    d.moveFocus(FocusMove::Up);
+  }
+  EXPECT_EQ(d.focusedTarget()->name, "pairs 18") << "nothing above 18";
+  EXPECT_EQ(t.bed.values.currentPairsNumber, 2);
+  EXPECT_FLOAT_EQ(MainScene::sceneY(*menu->themeInnerBar()), themeBar);
+  // And back down to the 2-pair button, which stays in view all the way.
+  for (int k = 0; k < 8; ++k) d.moveFocus(FocusMove::Down);
+  EXPECT_EQ(d.focusedTarget()->name, "pairs 2");
+  EXPECT_GE(d.focusedTarget()->box.minY(), 0);
+}
+
+// Coming back to the menu with the ring shown (the back key on a board, the settings'
+// back button), the ring lands on play, not on a strip's button at the screen's edge.
+TEST(MainSceneStrips, TheRingComesBackToTheMenuOnPlay) {
+  MainSceneTestBed t;
+  t.openLater();
+  Director& d = t.bed.h.director;
+  d.moveFocus(FocusMove::Down);
+  d.moveFocus(FocusMove::Next);
+  d.moveFocus(FocusMove::Next);
+  ASSERT_EQ(d.focusedTarget()->name, "pairs 2");
+  t.openLater();
+  t.bed.h.stepFrames(1);
+  ASSERT_TRUE(t.bed.h.director.focusedTarget().has_value());
+  EXPECT_EQ(t.bed.h.director.focusedTarget()->name, "play");
+}
+
 }  // namespace
 }  // namespace zuka::testing

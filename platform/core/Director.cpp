@@ -153,7 +153,9 @@ TouchTargets Director::focusTargets() const {
 
 void Director::focusMoved(const TouchTargets& targets) {
   const TouchTarget* at = focus_.find(targets);
-  if (observer_ && at && running_) observer_->focusChanged(*running_, *at);
+  if (!at || !running_) return;
+  if (Layer* screen = running_->screen()) screen->focusArrived(*at);
+  if (observer_) observer_->focusChanged(*running_, *at);
 }
 
 void Director::moveFocus(FocusMove move) {

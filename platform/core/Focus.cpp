@@ -17,6 +17,13 @@ const TouchTarget* firstEnabled(const TouchTargets& targets) {
   return nullptr;
 }
 
+// Where the focus starts on a screen: its marked place, or the first in reading order.
+const TouchTarget* startOf(const TouchTargets& targets) {
+  for (const TouchTarget& t : targets)
+    if (t.enabled && (t.start || t.pulls)) return &t;
+  return firstEnabled(targets);
+}
+
 const TouchTarget* nearestEnabled(const TouchTargets& targets, Vec2 to) {
   const TouchTarget* best = nullptr;
   float bestDistance = std::numeric_limits<float>::infinity();
@@ -30,11 +37,20 @@ const TouchTarget* nearestEnabled(const TouchTargets& targets, Vec2 to) {
   return best;
 }
 
-// The enabled element nearest in `direction` from `from`: ahead of it, and counted so
-// that a step aside weighs twice a step ahead, which keeps a grid's moves in their row
-// or column while one is there.
+// Counts closer than this are equal: a grid's places, laid out for one frame or another,
+// round differently by about a thousandth of a unit.
+constexpr float kTie = 0.01f;
+
+// The enabled element next in `direction` from `from`. One in line with it (its point
+// within `from`'s box across the direction: the same row or column of a grid) comes
+// first, the nearest ahead, over empty places too; failing that, the nearest ahead
+// counted so that a step aside weighs twice a step ahead. Of equal counts the element
+// earlier in reading order wins, so the choice does not depend on the frame's size.
 const TouchTarget* nearestToward(const TouchTargets& targets, const TouchTarget& from, Vec2 direction) {
+  const float reach =
+      0.5f * std::fabs(from.box.size.width * direction.y) + 0.5f * std::fabs(from.box.size.height * direction.x);
   const TouchTarget* best = nullptr;
+  bool bestInLine = false;
   float bestScore = std::numeric_limits<float>::infinity();
   for (const TouchTarget& t : targets) {
     if (!t.enabled || &t == &from) continue;
@@ -42,9 +58,11 @@ const TouchTarget* nearestToward(const TouchTargets& targets, const TouchTarget&
     const float ahead = v.x * direction.x + v.y * direction.y;
     const float aside = std::fabs(v.x * direction.y - v.y * direction.x);
     if (ahead < 1) continue;
-    const float score = ahead + 2 * aside;
-    if (score < bestScore) {
+    const bool inLine = aside < reach;
+    const float score = inLine ? ahead : ahead + 2 * aside;
+    if ((inLine && !bestInLine) || (inLine == bestInLine && score < bestScore - kTie)) {
       best = &t;
+      bestInLine = inLine;
       bestScore = score;
     }
   }
@@ -120,10 +138,23 @@ bool Focus::take(const TouchTarget& target) {
   return true;
 }
 
+const TouchTarget* Focus::newPull(const TouchTargets& targets) const {
+  for (const TouchTarget& t : targets)
+    if (t.pulls && t.enabled && std::find(seen_.begin(), seen_.end(), t.name) == seen_.end()) return &t;
+  return nullptr;
+}
+
+void Focus::look(const TouchTargets& targets) {
+  seen_.clear();
+  for (const TouchTarget& t : targets) seen_.push_back(t.name);
+}
+
 bool Focus::reveal(const TouchTargets& targets) {
   if (shown_) return false;
-  const TouchTarget* at = find(targets);
-  if (!at || !at->enabled) at = firstEnabled(targets);
+  const TouchTarget* at = newPull(targets);
+  if (!at) at = find(targets);
+  if (!at || !at->enabled) at = startOf(targets);
+  look(targets);
   if (!at) return false;
   shown_ = true;
   take(*at);
@@ -154,16 +185,21 @@ Focus::Outcome Focus::move(const TouchTargets& targets, FocusMove move) {
     case FocusMove::Next: next = nextInOrder(targets, *current, 1); break;
     case FocusMove::Previous: next = nextInOrder(targets, *current, -1); break;
   }
+  look(targets);
   if (next) out.changed = take(*next);
   return out;
 }
 
 bool Focus::settle(const TouchTargets& targets) {
-  if (const TouchTarget* current = find(targets)) {
+  const TouchTarget* pull = newPull(targets);
+  const TouchTarget* current = find(targets);
+  look(targets);
+  if (pull && pull != current) return take(*pull);
+  if (current) {
     last_ = current->point;
     return false;
   }
-  const TouchTarget* to = name_.empty() ? firstEnabled(targets) : nearestEnabled(targets, last_);
+  const TouchTarget* to = name_.empty() ? startOf(targets) : nearestEnabled(targets, last_);
   if (!to) {
     name_.clear();
     return false;

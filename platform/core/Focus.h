@@ -1,18 +1,21 @@
 #pragma once
 // The keyboard and gamepad focus of the running screen: the element that a press of
 // Enter (Space, a gamepad's A) touches. The arrows (a D-pad, a stick) move it to the
-// nearest enabled element in their direction, Tab and Shift+Tab through the screen's
-// reading order; on a slider, left and right step its value instead. The engine draws
-// it as a ring over the element, from the first such press until the mouse or a finger
-// is used. The focus never moves onto a disabled element, though it may stay on one
-// that a press has just disabled (a card it turned); when its element goes (hidden, or
-// another screen), it goes to the enabled element nearest to where it was, or to the
-// first in reading order. Pure logic over the screen's touch targets: the director
-// asks it what a press means and carries that out. Frame-loop thread only.
+// next enabled element in their direction, along a grid's row or column first, Tab and
+// Shift+Tab through the screen's reading order; on a slider, left and right step its
+// value instead. The engine draws it as a ring over the element, from the first such
+// press until the mouse or a finger is used. The focus never moves onto a disabled
+// element, though it may stay on one that a press has just disabled (a card it turned);
+// when its element goes, it goes to the enabled element nearest to where it was. On a
+// new screen it starts on the screen's starting place, or the first in reading order;
+// an element that pulls (a popup's way out) takes it as soon as it comes up. Pure logic
+// over the screen's touch targets: the director asks it what a press means and carries
+// that out. Frame-loop thread only.
 
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/DrawList.h"
 #include "platform/core/TouchTarget.h"
@@ -50,18 +53,26 @@ class Focus {
   bool settle(const TouchTargets& targets);
   // The mouse or a finger was used: the ring goes, the element is remembered.
   void hide() { shown_ = false; }
-  // Another screen runs: its first enabled element takes the focus at the next settle.
-  void screenChanged() { name_.clear(); }
+  // Another screen runs: its starting place takes the focus at the next settle.
+  void screenChanged() {
+    name_.clear();
+    seen_.clear();
+  }
 
   // Appends the ring's quads around `target`'s box, in world coordinates.
   static void drawRing(const TouchTarget& target, DrawList& list);
 
  private:
   bool take(const TouchTarget& target);
+  // An enabled element that pulls and was not among the targets when the focus last
+  // looked; null if none.
+  const TouchTarget* newPull(const TouchTargets& targets) const;
+  void look(const TouchTargets& targets);
 
   bool shown_ = false;
   std::string name_;
-  Vec2 last_;  // where the focused element was last seen
+  Vec2 last_;                      // where the focused element was last seen
+  std::vector<std::string> seen_;  // the targets' names when the focus last looked
 };
 
 }  // namespace zuka

@@ -41,6 +41,9 @@ class Layer : public Node {
   // keyboard focus moves among these. Asked for often, even every frame; it must not
   // change the screen. Only shown elements belong in it.
   virtual void touchTargets(TouchTargets& /*out*/) const {}
+  // The keyboard focus came to `target`, one of this screen's: a screen may bring it
+  // wholly into view (a strip scrolls to show its button).
+  virtual void focusArrived(const TouchTarget& /*target*/) {}
   // False while the screen still plays out what a touch began (a card turning and what
   // follows it, a frame gliding) and a player would wait before touching it again.
   virtual bool isSettled() const { return true; }

@@ -41,6 +41,12 @@ struct TouchTarget {
   // What the element shows a player that tells it apart from others like it (a card face
   // up: its picture's file); empty when nothing does.
   std::string shows = {};
+  // Where the focus goes by itself. `start`: here when it comes to the screen, rather than
+  // to the first in reading order (the menu's play button). `pulls`: here as soon as the
+  // element comes up, from wherever the focus was (a popup's way out, the gift star once
+  // it may be touched).
+  bool start = false;
+  bool pulls = false;
 };
 
 using TouchTargets = std::vector<TouchTarget>;
