@@ -1,5 +1,6 @@
 #include "hosts/Flags.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -164,6 +165,10 @@ std::optional<Options> parseFlags(const std::vector<std::string>& args, std::str
       return std::nullopt;
     }
   }
+  if (o.headless && !o.frameLog.empty()) {
+    error = "--frame-log is for a window: a headless run draws no frames (its trace tells what happened)";
+    return std::nullopt;
+  }
   return o;
 }
 
@@ -196,6 +201,16 @@ std::string desktopLocale() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
     if (const char* value = std::getenv(name); value && value[0]) return value;
   return {};
+}
+
+std::string outputInFolder(const NamedPath& output, const NamedPath& folder) {
+  if (!isFile(output) || folder.path.empty()) return {};
+  std::error_code ec;
+  const auto place = std::filesystem::weakly_canonical(std::filesystem::absolute(output.path, ec), ec);
+  const auto inside = std::filesystem::weakly_canonical(std::filesystem::absolute(folder.path, ec), ec);
+  if (ec) return {};
+  const auto [end, at] = std::mismatch(inside.begin(), inside.end(), place.begin(), place.end());
+  return end == inside.end() ? output.what + " lies in " + folder.what : std::string();
 }
 
 std::string usage() {
@@ -251,8 +266,9 @@ units of the visible area, origin at the lower left; N is a finger, 0 to 9 (0 if
 given). A shot is a plain file name or a path inside --shots or the current folder,
 and never an existing file that is not a PNG. # starts a comment.
 
-No output (--trace, --analytics-log, a shot) may name the settings file, the
-configuration, the script or another output.
+No output (--trace, --analytics-log, --frame-log, a shot) may name the settings file,
+the configuration, the script or another output, and the frame log may not lie in the
+asset folder.
 
 Exit status: 0 done, 2 a bad flag or script, 1 the game could not start or an output
 could not be written.

@@ -66,6 +66,10 @@ std::string pathClash(const std::vector<NamedPath>& inputs, const std::vector<Na
 // empty, or "" when none is.
 std::string desktopLocale();
 
+// Why `output` may not be written ("--frame-log lies in the asset folder"), or "" when it
+// lies outside `folder`, whose files the game reads.
+std::string outputInFolder(const NamedPath& output, const NamedPath& folder);
+
 // The text of `zuka --help`.
 std::string usage();
 

@@ -1,6 +1,8 @@
 #include "hosts/FrameLog.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/Json.h"
 
@@ -11,10 +13,28 @@ namespace {
 double ms(double value) { return std::round(value * 1000.0) / 1000.0; }
 }  // namespace
 
-FrameLog::FrameLog(const std::string& path, Diagnostics& diagnostics) : file_(nullptr, &std::fclose) {
+FrameLog::FrameLog(const std::string& path, Diagnostics& diagnostics)
+    : diagnostics_(&diagnostics), path_(path), file_(nullptr, &std::fclose) {
   file_.reset(std::fopen(path.c_str(), "wb"));
-  if (!file_) diagnostics.warn("the frame log " + path + " cannot be written; frames are not logged");
+  if (!file_) {
+    ok_ = false;
+    diagnostics.warn("the frame log " + path + " cannot be written; frames are not logged");
+  }
   out_ = file_.get();
+}
+
+void FrameLog::failed(const std::string& what) {
+  ok_ = false;
+  out_ = nullptr;
+  if (diagnostics_)
+    diagnostics_->warn("the frame log " + path_ + ": " + what + " (" + std::strerror(errno) +
+                       "); frames are not logged from now on");
+}
+
+bool FrameLog::close() {
+  out_ = nullptr;
+  if (file_ && std::fclose(file_.release()) != 0 && ok_) failed("it could not be closed");
+  return ok_;
 }
 
 FrameLog::FrameLog(std::FILE* out) : file_(nullptr, &std::fclose), out_(out) {}
@@ -36,8 +56,9 @@ void FrameLog::write(const Director& director, const FrameReport& frame, double 
       .endObject();
   std::string line = w.take();
   line.push_back('\n');
-  std::fwrite(line.data(), 1, line.size(), out_);
-  std::fflush(out_);  // a log read while the game runs, or after it was killed, is whole
+  // Flushed, so that a log read while the game runs, or after it was killed, is whole.
+  if (std::fwrite(line.data(), 1, line.size(), out_) != line.size() || std::fflush(out_) != 0)
+    failed("a frame could not be written");
 }
 
 }  // namespace zuka

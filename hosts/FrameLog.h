@@ -17,18 +17,28 @@ namespace zuka {
 
 class FrameLog {
  public:
-  // Lines go to the file at `path` (a warning if it cannot be written: then nowhere).
+  // Lines go to the file at `path`; one that cannot be opened is a warning, and then
+  // they go nowhere. `diagnostics` must outlive the log.
   FrameLog(const std::string& path, Diagnostics& diagnostics);
   // Lines go to `out`, which the caller keeps open.
   explicit FrameLog(std::FILE* out);
 
   // One line for a frame of `director` that drew. `decodeSecondsTotal` is the running
   // total of time spent decoding pictures; the line gets what was added since the last.
+  // A line that does not reach the file (a full disk) is a warning, and nothing more is
+  // logged.
   void write(const Director& director, const FrameReport& frame, double decodeSecondsTotal);
+  // Closes the file; false when it could not be opened, or a line or the close failed.
+  bool close();
 
  private:
+  void failed(const std::string& what);
+
+  Diagnostics* diagnostics_ = nullptr;
+  std::string path_;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
   std::FILE* out_ = nullptr;
+  bool ok_ = true;
   double decodeSecondsSeen_ = 0;
 };
 

@@ -66,12 +66,13 @@ int runWindow(const Options& options, const std::string& assetFolder) {
     windowOptions.height = static_cast<int>(options.window.height);
   }
   windowOptions.iconFile = assetFolder + "/zuka-icon-128.png";
-  // Opening an output empties it: neither may be the settings file, the configuration
-  // or the other output.
+  // Opening an output empties it: none may be the settings file, the configuration or
+  // another output, and the frame log, written every frame, not a picture or sound.
   const std::string storePath = options.store.empty() ? platformSettingsPath(diagnostics) : options.store;
-  const std::string clash = pathClash(
+  std::string clash = pathClash(
       {{"--store", storePath}, {"--config", named ? options.config : defaultConfigPath()}},
       {{"--trace", options.trace}, {"--analytics-log", options.analyticsLog}, {"--frame-log", options.frameLog}});
+  if (clash.empty()) clash = outputInFolder({"--frame-log", options.frameLog}, {"the asset folder", assetFolder});
   if (!clash.empty()) {
     std::fprintf(stderr, "zuka: %s; the game did not start\n", clash.c_str());
     return 2;
@@ -145,7 +146,9 @@ int runWindow(const Options& options, const std::string& assetFolder) {
     if (!written) diagnostics.warn("the trace " + options.trace + " could not be written in full");
   }
   // An output that did not reach its file fails the run.
-  return host.close() && written ? 0 : 1;
+  const bool logged = host.close();
+  const bool framesLogged = !frameLog || frameLog->close();
+  return logged && framesLogged && written ? 0 : 1;
 }
 
 }  // namespace zuka

@@ -71,6 +71,7 @@ TEST(FlagsTest, RefusesBadInput) {
       {"--locale", ""},
       {"--locale", "pl PL"},
       {"--locale", "pl;rm"},
+      {"--headless", "--frame-log", "f.jsonl"},  // a headless run draws no frames to log
   };
   for (const auto& args : bad) {
     std::string error;
@@ -123,6 +124,22 @@ TEST(FlagsTest, OutputsNamingAnInputOrEachOtherAreFound) {
       {{{"--trace", "log.jsonl"}, {"a shot", "./log.jsonl"}}, "a shot names the same file as --trace"},
   };
   for (const Case& c : cases) EXPECT_EQ(pathClash(inputs, c.outputs), c.clash) << c.outputs[0].path;
+}
+
+// The frame log may not land among the pictures and sounds, however the path is spelled;
+// a folder that only starts with the same letters is another folder.
+TEST(FlagsTest, AnOutputInTheAssetFolderIsFound) {
+  const NamedPath assets{"the asset folder", "build/assets"};
+  const struct {
+    const char* path;
+    bool refused;
+  } cases[] = {
+      {"build/assets/btn_back.png", true}, {"./build/x/../assets/new.jsonl", true}, {"build/assets", true},
+      {"build/assets-log.jsonl", false},   {"build/frames.jsonl", false},           {"-", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(outputInFolder({"--frame-log", c.path}, assets), c.refused ? "--frame-log lies in the asset folder" : "")
+        << c.path;
 }
 
 }  // namespace

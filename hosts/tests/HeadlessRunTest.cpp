@@ -31,6 +31,11 @@ TEST_F(HeadlessRunTest, BadFlagPrintsUsageWithStatus2) {
   const Outcome r = run("--headless --frame big");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("Usage: zuka"), std::string::npos);
+  // A frame log has nothing to log without a window: refused, not ignored.
+  const Outcome log = run("--headless --until 0.1 --frame-log " + file("frames.jsonl"));
+  EXPECT_EQ(log.status, 2);
+  EXPECT_NE(log.err.find("--frame-log is for a window"), std::string::npos) << log.err;
+  EXPECT_TRUE(log.out.empty());
 }
 
 // What a run must not do is refused before it starts, with status 2 and nothing
