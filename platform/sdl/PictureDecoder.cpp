@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/sdl/AssetFile.h"
+#include "platform/sdl/SharedPixelFormat.h"
 
 namespace zuka {
 
@@ -67,7 +68,7 @@ bool rowOfOneColour(const Uint8* p, int width, bool& seen, std::uint32_t& rgb) {
 }  // namespace
 
 bool isOfOneColour(const SDL_Surface* rgba, std::uint32_t& rgb) {
-  if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+  if (pixelFormatOf(rgba) != SDL_PIXELFORMAT_RGBA32) return false;
   bool seen = false;
   for (int y = 0; y < rgba->h; ++y)
     if (!rowOfOneColour(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch, rgba->w, seen, rgb)) return false;
