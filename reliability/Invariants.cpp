@@ -65,9 +65,12 @@ void Invariants::touchesArriving(TouchPhase phase, const Touches& touches) {
   }
 }
 
-void Invariants::focusChanged(const Scene&, const TouchTarget&) {
-  for (Finger& f : down_)
-    if (f.id == Director::kFocusTouchId) f.touch = 0;  // still down, but no longer on what it pressed
+void Invariants::focusChanged(const Scene&, const TouchTarget& target) {
+  // The ring shown again where it was is no move.
+  if (target.name != focused_)
+    for (Finger& f : down_)
+      if (f.id == Director::kFocusTouchId) f.touch = 0;  // still down, but no longer on what it pressed
+  focused_ = target.name;
 }
 
 bool Invariants::claimedByWidget(Vec2 point) const {

@@ -84,6 +84,7 @@ class Invariants : public DirectorObserver {
   std::vector<Began> began_;  // touches the screen saw begin, newest last
   std::vector<Finger> down_;
   long long scenes_ = 0;  // scenes that have run
+  std::string focused_;   // the element the focus was last reported on
   bool overClaimed_ = false;
   std::size_t pagesSeen_ = 0;
   int frames_ = 0;
