@@ -40,13 +40,22 @@ inline Uint32 tintPixel(Uint32 p, Color4B c) {
   return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
-// The pixels whose centres lie inside `r`, as a triangle covers them. SDL's software
-// renderer cuts a fractional rectangle's place and size down each on its own, which can
-// leave the last row or column bare (a black line under an opaque fill, since what it
-// covers is not drawn).
-SDL_Rect pixelsCoveredBy(const SDL_FRect& r) {
-  const int x0 = static_cast<int>(std::ceil(r.x - 0.5f)), y0 = static_cast<int>(std::ceil(r.y - 0.5f));
-  const int x1 = static_cast<int>(std::ceil(r.x + r.w - 0.5f)), y1 = static_cast<int>(std::ceil(r.y + r.h - 0.5f));
+// The pixels whose centres lie inside `r`, as a triangle covers them, on an output of
+// `w` x `h` pixels; an edge that ends within the output's outer pixel is taken out to
+// the output's edge, so that a picture meant to reach it leaves no row or column bare.
+// SDL's software renderer cuts a fractional rectangle's place and size down each on its
+// own, which can leave the last row or column bare, and two rectangles that meet a gap
+// or an overlap between them; whole pixels found so meet exactly.
+SDL_Rect pixelsCoveredBy(const SDL_FRect& r, int w, int h) {
+  auto first = [](float from, float size) {
+    return from > 0 && from < 1 && size > 0 ? 0 : static_cast<int>(std::ceil(from - 0.5f));
+  };
+  auto end = [](float to, float size, int edge) {
+    const float limit = static_cast<float>(edge);
+    return to > limit - 1 && to < limit && size > 0 ? edge : static_cast<int>(std::ceil(to - 0.5f));
+  };
+  const int x0 = first(r.x, r.w), y0 = first(r.y, r.h);
+  const int x1 = end(r.x + r.w, r.w, w), y1 = end(r.y + r.h, r.h, h);
   return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
@@ -226,6 +235,13 @@ SdlRenderer::Shape SdlRenderer::shapeOf(const DrawQuad& q, const ViewMapping& ma
   const double angle = std::atan2(rightward.y, rightward.x) * 180.0 / std::numbers::pi;
   s.angle = std::fabs(angle) < 1e-3 ? 0.0 : angle;
   s.mirrored = (rightward.x * down.y - rightward.y * down.x) < 0;
+  s.flip = s.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+  // Half a turn is a flip both ways: SDL's software renderer turns a copy through a
+  // picture of its own whose rounding can leave an edge row bare, and flips it exactly.
+  if (std::fabs(std::fabs(s.angle) - 180) < 1e-3) {
+    s.angle = 0;
+    s.flip = s.mirrored ? SDL_FLIP_HORIZONTAL : static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL);
+  }
   const Vec2 centre{(s.p[0].x + s.p[2].x) * 0.5f, (s.p[0].y + s.p[2].y) * 0.5f};
   s.dst = {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
   const bool scaled = std::lround(w) != s.src.w || std::lround(h) != s.src.h;
@@ -233,7 +249,7 @@ SdlRenderer::Shape SdlRenderer::shapeOf(const DrawQuad& q, const ViewMapping& ma
   // into pictures of its own. Scaled, they are scaled once and kept (see prescale()),
   // since a scaled copy is drawn whole (see drawRects), which for a backdrop would be the
   // whole screen.
-  if (s.angle == 0 && !s.mirrored) {
+  if (s.angle == 0 && s.flip == SDL_FLIP_NONE) {
     if (!scaled) {
       s.kind = Shape::Copy;
     } else {
@@ -245,11 +261,17 @@ SdlRenderer::Shape SdlRenderer::shapeOf(const DrawQuad& q, const ViewMapping& ma
   return s;
 }
 
-SDL_Point SdlRenderer::scaledSize(const Shape& s) {
-  // A backdrop takes the whole pixels nearest its size; a scaled copy those SDL's
-  // software renderer gives it, which cuts its place and size down.
-  if (s.kind == Shape::ScaledCopy) return {static_cast<int>(s.dst.w), static_cast<int>(s.dst.h)};
-  return {static_cast<int>(std::lround(s.dst.w)), static_cast<int>(std::lround(s.dst.h))};
+SDL_Rect SdlRenderer::placed(const Shape& s) const {
+  // A picture drawn at its own size keeps it: only its place is rounded.
+  if (s.kind == Shape::Copy && s.angle == 0 && s.flip == SDL_FLIP_NONE && std::lround(s.dst.w) == s.src.w &&
+      std::lround(s.dst.h) == s.src.h)
+    return {static_cast<int>(std::ceil(s.dst.x - 0.5f)), static_cast<int>(std::ceil(s.dst.y - 0.5f)), s.src.w, s.src.h};
+  return pixelsCoveredBy(s.dst, outputWidth_, outputHeight_);
+}
+
+SDL_Point SdlRenderer::scaledSize(const Shape& s) const {
+  const SDL_Rect at = placed(s);
+  return {at.w, at.h};
 }
 
 SdlRenderer::PrescaledPicture* SdlRenderer::prescaledFor(const DrawQuad& q, const Shape& s) {
@@ -308,9 +330,9 @@ void SdlRenderer::drawQuad(const DrawQuad& q, const ViewMapping& mapping) {
       flush();
       SDL_SetTextureColorMod(scaled, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(scaled, c.a);
-      // Placed at the whole pixel a copy of its size would take, so it is never scaled.
-      const SDL_FRect at{s.dst.x, s.dst.y, static_cast<float>(kept->w), static_cast<float>(kept->h)};
-      SDL_RenderCopyF(r, scaled, nullptr, &at);
+      // Placed at the whole pixels it was scaled to, so it is never scaled again.
+      const SDL_Rect at = placed(s);
+      SDL_RenderCopy(r, scaled, nullptr, &at);
       ++counts_.copies;
       return;
     }
@@ -322,7 +344,10 @@ void SdlRenderer::drawQuad(const DrawQuad& q, const ViewMapping& mapping) {
       flush();
       SDL_SetTextureColorMod(s.texture, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(s.texture, c.a);
-      SDL_RenderCopyExF(r, s.texture, &s.src, &s.dst, s.angle, nullptr, s.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+      {
+        const SDL_Rect at = placed(s);
+        SDL_RenderCopyEx(r, s.texture, &s.src, &at, s.angle, nullptr, s.flip);
+      }
       // Triangles take their tint from their vertices alone.
       SDL_SetTextureColorMod(s.texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(s.texture, 255);
@@ -426,9 +451,9 @@ Color4B SdlRenderer::rowColourOf(const DrawQuad& q, const Shape& s, int row) {
 }
 
 void SdlRenderer::drawBands(const DrawQuad& q, const Shape& s) {
-  if (s.kind == Shape::Fill) return fill(pixelsCoveredBy(s.dst), q.v[0].color);
+  if (s.kind == Shape::Fill) return fill(pixelsCoveredBy(s.dst, outputWidth_, outputHeight_), q.v[0].color);
   // Rows of one colour are one fill.
-  const SDL_Rect covered = pixelsCoveredBy(s.dst);
+  const SDL_Rect covered = pixelsCoveredBy(s.dst, outputWidth_, outputHeight_);
   // Only the rows inside the clip are looked at.
   const int first = std::max(covered.y, clip_.y), last = std::min(covered.y + covered.h, clip_.y + clip_.h);
   for (int row = first; row < last;) {
@@ -576,7 +601,7 @@ void SdlRenderer::drawDirect(const DrawQuad& q, const Shape& s, const DrawQuad* 
 
 bool SdlRenderer::covers(const Shape& s, const PixelRect& area) const {
   if (s.kind != Shape::Fill && s.kind != Shape::Bands) return false;
-  const SDL_Rect p = pixelsCoveredBy(s.dst);
+  const SDL_Rect p = pixelsCoveredBy(s.dst, outputWidth_, outputHeight_);
   return PixelRect{p.x, p.y, p.w, p.h}.contains(area);
 }
 

@@ -74,7 +74,8 @@ class SdlRenderer {
     SDL_Rect src{};
     SDL_FRect dst{};
     double angle = 0;
-    bool mirrored = false;
+    bool mirrored = false;                  // its picture's right and down directions swapped over
+    SDL_RendererFlip flip = SDL_FLIP_NONE;  // how a copy is flipped before `angle`
   };
   Shape shapeOf(const DrawQuad& q, const ViewMapping& mapping) const;
   // Rows drawn at a time of the quads this class draws itself (see drawQuads()).
@@ -84,8 +85,12 @@ class SdlRenderer {
   // every scaled copy when this class draws into the window's pixels), and frees those no
   // longer asked for. Call before any clip is set.
   void prescale(const DrawList& list, const ViewMapping& mapping);
+  // The whole pixels a copy drawn as `s` takes (before it is turned): those whose centres
+  // it covers, out to the output's edge within its outer pixel; a picture shown at its
+  // own size keeps it.
+  SDL_Rect placed(const Shape& s) const;
   // The whole pixels a scaled picture drawn as `s` takes.
-  static SDL_Point scaledSize(const Shape& s);
+  SDL_Point scaledSize(const Shape& s) const;
   // Pictures scaled once to the size they are drawn at, so that a redrawn rectangle
   // copies a part of one pixel for pixel instead of scaling it again.
   struct PrescaledPicture {
