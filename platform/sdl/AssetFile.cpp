@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
-#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -18,22 +18,6 @@ std::uint32_t bigEndian32(const std::string& b, std::size_t at) {
          (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 16) |
          (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 8) |
          static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3]));
-}
-
-// The CRC-32 every PNG chunk carries, over its type and data.
-std::uint32_t crc32(const char* data, std::size_t n) {
-  static const auto table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-      std::uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
-    }
-    return t;
-  }();
-  std::uint32_t c = 0xFFFFFFFFu;
-  for (std::size_t i = 0; i < n; ++i) c = table[(c ^ static_cast<unsigned char>(data[i])) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
 }
 
 // The bytes of image data a PNG's header declares, before compression: each row of each
@@ -89,7 +73,8 @@ std::string chunkProblem(const std::string& bytes) {
       if (!std::isalpha(static_cast<unsigned char>(c))) return "it has a chunk with no PNG chunk name";
     if (length > bytes.size() - at - 12)
       return "its " + type + " chunk claims " + std::to_string(length) + " bytes, past the end of the file";
-    if (crc32(bytes.data() + at + 4, length + 4) != bigEndian32(bytes, at + 8 + length))
+    if (::crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + at + 4), static_cast<uInt>(length + 4)) !=
+        bigEndian32(bytes, at + 8 + length))
       return "its " + type + " chunk is damaged (its CRC is wrong)";
     if (first && (type != "IHDR" || length != 13)) return "its header chunk is damaged";
     first = false;
